@@ -1,0 +1,114 @@
+#include "core/controls.h"
+
+#include <utility>
+
+#include "core/screen.h"
+
+namespace grindstar {
+
+Control::Control(Screen& screen, Kind kind, std::string name, Rect rect)
+    : screen_(&screen), kind_(kind), name_(std::move(name)), rect_(rect) {}
+
+void Control::changed() {
+    ++revision_;
+    screen_->controlChanged(*this);
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    changed();
+}
+
+void Control::setAccessibleName(std::string name) {
+    if (accessibleName_ == name) return;
+    accessibleName_ = std::move(name);
+    changed();
+}
+
+Label::Label(Screen& screen, std::string name, LabelSpec spec)
+    : Control(screen, Kind::label, std::move(name), spec.rect),
+      caption_(std::move(spec.caption)),
+      font_(std::move(spec.font)),
+      wrap_(spec.wrap),
+      align_(spec.align) {}
+
+void Label::setCaption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    changed();
+}
+
+CommandButton::CommandButton(Screen& screen, std::string name, ButtonSpec spec, Handler onClick)
+    : Control(screen, Kind::button, std::move(name), spec.rect),
+      caption_(std::move(spec.caption)),
+      font_(std::move(spec.font)),
+      onClick_(std::move(onClick)) {}
+
+void CommandButton::setCaption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    changed();
+}
+
+void CommandButton::click() const {
+    if (onClick_) onClick_();
+}
+
+OptionButton::OptionButton(Screen& screen, std::string name, OptionSpec spec, Handler onClick)
+    : Control(screen, Kind::option, std::move(name), spec.rect),
+      caption_(std::move(spec.caption)),
+      container_(std::move(spec.container)),
+      font_(std::move(spec.font)),
+      onClick_(std::move(onClick)) {}
+
+void OptionButton::setValue(bool value) {
+    if (value) {
+        for (const auto& control : screen().controls()) {
+            if (control->kind() != Kind::option || control.get() == this) continue;
+            auto& other = static_cast<OptionButton&>(*control);
+            if (other.container_ == container_ && other.value_) {
+                other.value_ = false;
+                other.changed();
+            }
+        }
+    }
+    if (value_ == value) return;
+    value_ = value;
+    changed();
+}
+
+void OptionButton::click() {
+    setValue(true);
+    if (onClick_) onClick_();
+}
+
+TextBox::TextBox(Screen& screen, std::string name, TextBoxSpec spec)
+    : Control(screen, Kind::textBox, std::move(name), spec.rect), font_(std::move(spec.font)) {}
+
+void TextBox::setText(std::string text) {
+    if (text_ == text) return;
+    text_ = std::move(text);
+    changed();
+}
+
+Frame::Frame(Screen& screen, std::string name, FrameSpec spec)
+    : Control(screen, Kind::frame, std::move(name), spec.rect), caption_(std::move(spec.caption)) {}
+
+Line::Line(Screen& screen, std::string name, Rect rect)
+    : Control(screen, Kind::line, std::move(name), rect) {}
+
+Timer::Timer(Screen& screen, std::string name, Handler onTick)
+    : Control(screen, Kind::timer, std::move(name), Rect{}), onTick_(std::move(onTick)) {}
+
+void Timer::setInterval(int milliseconds) {
+    if (interval_ == milliseconds) return;
+    interval_ = milliseconds;
+    changed();
+}
+
+void Timer::tick() const {
+    if (onTick_) onTick_();
+}
+
+}  // namespace grindstar

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/career_change.h"
+#include "core/screen.h"
+
+namespace grindstar {
+
+struct Career;
+class RandomSource;
+
+inline constexpr std::string_view kApplicationTitle = "Grindstar";
+
+// How a front end shows what the game says and learns what it does.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    // A modal message box titled "Grindstar" with one OK button; returns once
+    // the player has dismissed it.
+    virtual void message(const std::string& text) = 0;
+    // A screen asked to be drawn now.
+    virtual void repaint(Screen&) {}
+    // A timer was started, stopped or given a new interval.
+    virtual void timerChanged(Timer&) {}
+    // The program has ended: every screen is closed.
+    virtual void ended() {}
+};
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(Game&)>;
+// Every screen the game can show, by name.
+using ScreenCatalog = std::map<std::string, ScreenFactory, std::less<>>;
+
+// The outcome of one input from a front end.
+enum class InputResult {
+    done,             // the control took the input
+    ignoredHidden,    // the screen is not shown
+    ignoredDisabled,  // the control is disabled
+    ignoredEnded,     // the program has already ended
+    notATextBox,      // typing into something other than a text box
+    unknownScreen,
+    unknownControl,
+};
+
+// The runtime the screens live in: the career, the screens, the random
+// source, message boxes and the end of the program. One thread; handlers run
+// one at a time, to their end.
+class Game {
+public:
+    Game(Career& career, FrontEnd& frontEnd, const ScreenCatalog& catalog, RandomSource& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    Career& career() const { return *career_; }
+    RandomSource& random() const { return *random_; }
+    FrontEnd& frontEnd() const { return *frontEnd_; }
+
+    // Shows the title screen.
+    void start();
+
+    // The screen of that name, created (not loaded) if needed; nullptr for a
+    // name the game does not know.
+    Screen* screen(std::string_view name);
+    bool knows(std::string_view name) const;
+    // Created screens, in the order they were created.
+    const std::vector<Screen*>& screens() const { return order_; }
+
+    // Loads the screen on its first show, then makes it visible.
+    void show(std::string_view name);
+    void hide(std::string_view name);
+    void message(const std::string& text);
+    void end();
+    bool ended() const { return ended_; }
+
+    // Stores the change, or shows its refusal and returns false; the game
+    // goes on either way.
+    bool apply(CareerChange& change);
+
+    // Input from a front end. A handler that fails shows what went wrong in
+    // a message box; nothing escapes to the event loop.
+    InputResult click(std::string_view screen, std::string_view control);
+    InputResult type(std::string_view screen, std::string_view control, std::string text);
+    InputResult close(std::string_view screen);
+    void tick(Timer& timer);
+
+private:
+    friend class Screen;
+    void timerChanged(Timer& timer);
+    InputResult reach(std::string_view screen, std::string_view control, Control** found);
+    void guarded(const std::function<void()>& handler);
+
+    Career* career_;
+    FrontEnd* frontEnd_;
+    const ScreenCatalog* catalog_;
+    RandomSource* random_;
+    std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
+    std::vector<Screen*> order_;
+    bool ended_ = false;
+};
+
+}  // namespace grindstar

@@ -1,0 +1,94 @@
+#include "core/screen.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/game.h"
+
+namespace grindstar {
+
+Screen::Screen(Game& game, std::string name, std::string caption, Size size)
+    : game_(&game),
+      name_(std::move(name)),
+      caption_(std::move(caption)),
+      accessibleName_(caption_),
+      size_(size) {}
+
+void Screen::setCaption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    ++revision_;
+}
+
+Control* Screen::find(std::string_view name) const {
+    for (const auto& control : controls_) {
+        if (control->name() == name) return control.get();
+    }
+    return nullptr;
+}
+
+void Screen::repaint() { game_->frontEnd().repaint(*this); }
+
+Career& Screen::career() const { return game_->career(); }
+
+void Screen::controlChanged(Control& control) {
+    ++revision_;
+    if (control.kind() == Control::Kind::timer) game_->timerChanged(static_cast<Timer&>(control));
+}
+
+template <class T, class... Args>
+T& Screen::add(Args&&... args) {
+    auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    if (find(control->name()) != nullptr) {
+        throw std::logic_error("two controls named " + control->name() + " on " + name_);
+    }
+    T& added = *control;
+    controls_.push_back(std::move(control));
+    return added;
+}
+
+Label& Screen::addLabel(std::string name, LabelSpec spec) {
+    return add<Label>(std::move(name), std::move(spec));
+}
+
+CommandButton& Screen::addButton(std::string name, ButtonSpec spec, Handler onClick) {
+    return add<CommandButton>(std::move(name), std::move(spec), std::move(onClick));
+}
+
+OptionButton& Screen::addOption(std::string name, OptionSpec spec, Handler onClick) {
+    return add<OptionButton>(std::move(name), std::move(spec), std::move(onClick));
+}
+
+TextBox& Screen::addTextBox(std::string name, TextBoxSpec spec) {
+    return add<TextBox>(std::move(name), std::move(spec));
+}
+
+Frame& Screen::addFrame(std::string name, FrameSpec spec) {
+    return add<Frame>(std::move(name), std::move(spec));
+}
+
+Line& Screen::addLine(std::string name, Rect rect) { return add<Line>(std::move(name), rect); }
+
+Timer& Screen::addTimer(std::string name, Handler onTick) {
+    return add<Timer>(std::move(name), std::move(onTick));
+}
+
+template <class T>
+T& Screen::get(std::string_view name) const {
+    Control* control = find(name);
+    T* typed = dynamic_cast<T*>(control);
+    if (typed == nullptr) {
+        throw std::logic_error(name_ + " has no control " + std::string(name) + " of that kind");
+    }
+    return *typed;
+}
+
+template Label& Screen::get<Label>(std::string_view) const;
+template CommandButton& Screen::get<CommandButton>(std::string_view) const;
+template OptionButton& Screen::get<OptionButton>(std::string_view) const;
+template TextBox& Screen::get<TextBox>(std::string_view) const;
+template Frame& Screen::get<Frame>(std::string_view) const;
+template Line& Screen::get<Line>(std::string_view) const;
+template Timer& Screen::get<Timer>(std::string_view) const;
+
+}  // namespace grindstar

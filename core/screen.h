@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/controls.h"
+
+namespace grindstar {
+
+class Game;
+struct Career;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// A window of fixed size that owns named controls. A screen is created when
+// first needed, loaded on its first show (Form_Load runs once, while it is not
+// yet visible), and from then on only shown and hidden; nothing is unloaded.
+class Screen {
+public:
+    Screen(Game& game, std::string name, std::string caption, Size size);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen() = default;
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+
+    // What a screen reader calls the window; stays put when the caption moves.
+    const std::string& accessibleName() const { return accessibleName_; }
+
+    bool loaded() const { return loaded_; }
+    bool visible() const { return visible_; }
+
+    // In tab order: the order they were added.
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* find(std::string_view name) const;
+
+    // Asks the front end to draw the screen now.
+    void repaint();
+
+    std::uint64_t revision() const { return revision_; }
+
+protected:
+    Game& game() const { return *game_; }
+    Career& career() const;
+
+    // Runs once, on the first show, before the screen becomes visible.
+    virtual void Form_Load() {}
+    // Runs every time the screen goes from hidden to shown, after Form_Load.
+    virtual void Form_Open() {}
+
+    void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+
+    Label& addLabel(std::string name, LabelSpec spec);
+    CommandButton& addButton(std::string name, ButtonSpec spec, Handler onClick);
+    OptionButton& addOption(std::string name, OptionSpec spec, Handler onClick = {});
+    TextBox& addTextBox(std::string name, TextBoxSpec spec);
+    Frame& addFrame(std::string name, FrameSpec spec);
+    Line& addLine(std::string name, Rect rect);
+    Timer& addTimer(std::string name, Handler onTick);
+
+    // Looks a control up by name and kind; a missing one is a programming
+    // error and throws std::logic_error.
+    template <class T>
+    T& get(std::string_view name) const;
+
+private:
+    friend class Game;
+    friend class Control;
+
+    void controlChanged(Control& control);
+    template <class T, class... Args>
+    T& add(Args&&... args);
+
+    Game* game_;
+    std::string name_;
+    std::string caption_;
+    std::string accessibleName_;
+    Size size_;
+    bool loaded_ = false;
+    bool visible_ = false;
+    std::uint64_t revision_ = 0;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+}  // namespace grindstar

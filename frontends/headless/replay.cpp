@@ -1,0 +1,185 @@
+#include "frontends/headless/replay.h"
+
+#include <charconv>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frontends/headless/headless_front_end.h"
+#include "frontends/headless/state_json.h"
+
+namespace grindstar {
+namespace {
+
+// The longest wait a line may ask for: an hour of timer time.
+constexpr long long kLongestWait = 3'600'000;
+
+void emit(std::ostream& out, const nlohmann::json& object) {
+    out << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Splits off the next word; what is left starts at the first non-blank.
+std::string_view nextWord(std::string_view& rest) {
+    rest = trimmed(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    std::string_view word = rest.substr(0, end);
+    rest = trimmed(rest.substr(end));
+    return word;
+}
+
+struct LineError {
+    std::string reason;
+};
+
+class ReplayRunner {
+public:
+    ReplayRunner(std::ostream& out, RandomSource* random) : out_(out), session_(random) {
+        session_.frontEnd().onMessage(
+            [this](const std::string& text) { emit(out_, {{"message", text}}); });
+        session_.frontEnd().onEnd([this] { emit(out_, {{"ended", true}}); });
+        session_.game().start();
+    }
+
+    bool ended() { return session_.game().ended(); }
+
+    // Plays one line; returns the reason it could not be read, if any.
+    std::optional<LineError> play(std::string_view line) {
+        std::string_view rest = line;
+        const std::string_view command = nextWord(rest);
+        if (command == "click") return click(rest);
+        if (command == "type") return type(rest);
+        if (command == "wait") return wait(rest);
+        if (command == "close") return close(rest);
+        if (command == "state") {
+            if (!rest.empty()) return LineError{"state takes no arguments"};
+            emit(out_, {{"state", stateJson(session_.game())}});
+            return std::nullopt;
+        }
+        return LineError{"unknown command \"" + std::string(command) + "\""};
+    }
+
+private:
+    std::optional<LineError> click(std::string_view rest) {
+        const std::string_view screen = nextWord(rest);
+        const std::string_view control = nextWord(rest);
+        if (screen.empty() || control.empty() || !rest.empty()) {
+            return LineError{"click takes a screen and a control"};
+        }
+        if (auto unknown = checkNames(screen, control)) return unknown;
+        Control* target = session_.game().screen(screen)->find(control);
+        const auto kind = target->kind();
+        if (kind != Control::Kind::button && kind != Control::Kind::option) return std::nullopt;
+        report(session_.game().click(screen, control), screen, control);
+        return std::nullopt;
+    }
+
+    std::optional<LineError> type(std::string_view rest) {
+        const std::string_view screen = nextWord(rest);
+        const std::string_view control = nextWord(rest);
+        if (screen.empty() || control.empty() || rest.empty()) {
+            return LineError{"type takes a screen, a control and a quoted text"};
+        }
+        nlohmann::json text;
+        try {
+            text = nlohmann::json::parse(rest);
+        } catch (const nlohmann::json::exception&) {
+            return LineError{"the text to type must be one JSON string literal"};
+        }
+        if (!text.is_string()) return LineError{"the text to type must be one JSON string literal"};
+        if (auto unknown = checkNames(screen, control)) return unknown;
+        const InputResult result =
+            session_.game().type(screen, control, text.get<std::string>());
+        if (result == InputResult::notATextBox) {
+            return LineError{std::string(control) + " on " + std::string(screen) +
+                             " is not a text box"};
+        }
+        report(result, screen, control);
+        return std::nullopt;
+    }
+
+    std::optional<LineError> wait(std::string_view rest) {
+        const std::string_view amount = nextWord(rest);
+        long long milliseconds = -1;
+        const auto [end, error] =
+            std::from_chars(amount.data(), amount.data() + amount.size(), milliseconds);
+        if (amount.empty() || !rest.empty() || error != std::errc{} ||
+            end != amount.data() + amount.size() || milliseconds < 0 ||
+            milliseconds > kLongestWait) {
+            return LineError{"wait takes a whole number of milliseconds from 0 to 3600000"};
+        }
+        session_.frontEnd().advance(session_.game(), milliseconds);
+        return std::nullopt;
+    }
+
+    std::optional<LineError> close(std::string_view rest) {
+        const std::string_view screen = nextWord(rest);
+        if (screen.empty() || !rest.empty()) return LineError{"close takes a screen"};
+        if (!session_.game().knows(screen)) {
+            return LineError{"unknown screen \"" + std::string(screen) + "\""};
+        }
+        report(session_.game().close(screen), screen, "");
+        return std::nullopt;
+    }
+
+    std::optional<LineError> checkNames(std::string_view screen, std::string_view control) {
+        if (!session_.game().knows(screen)) {
+            return LineError{"unknown screen \"" + std::string(screen) + "\""};
+        }
+        if (session_.game().screen(screen)->find(control) == nullptr) {
+            return LineError{"unknown control \"" + std::string(control) + "\" on " +
+                             std::string(screen)};
+        }
+        return std::nullopt;
+    }
+
+    void report(InputResult result, std::string_view screen, std::string_view control) {
+        const std::string where = std::string(screen);
+        switch (result) {
+            case InputResult::ignoredHidden:
+                emit(out_, {{"ignored", where + " is not shown"}});
+                break;
+            case InputResult::ignoredDisabled:
+                emit(out_, {{"ignored", std::string(control) + " on " + where + " is disabled"}});
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::ostream& out_;
+    HeadlessSession session_;
+};
+
+}  // namespace
+
+int playReplay(std::istream& script, std::ostream& out, RandomSource* random) {
+    ReplayRunner runner(out, random);
+    std::string line;
+    int number = 0;
+    while (!runner.ended() && std::getline(script, line)) {
+        ++number;
+        const std::string_view content = trimmed(line);
+        if (content.empty() || content.front() == '#') continue;
+        if (auto error = runner.play(content)) {
+            emit(out, {{"error", error->reason}, {"line", number}});
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace grindstar

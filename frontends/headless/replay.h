@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "core/random_source.h"
+
+namespace grindstar {
+
+// Plays a replay script on a fresh headless run of the game and writes one
+// JSON object a line. The script's lines:
+//
+//   click SCREEN CONTROL          a mouse click
+//   type SCREEN CONTROL "TEXT"    the text box's text becomes TEXT (a JSON string)
+//   wait MS                       MS milliseconds of timer time pass
+//   close SCREEN                  the window's close box
+//   state                         prints the whole state
+//
+// Blank lines and lines starting with '#' are skipped. Returns the exit
+// status: 0, or 2 once a line could not be played (it is reported as
+// {"error":...,"line":N} and nothing after it runs).
+int playReplay(std::istream& script, std::ostream& out, RandomSource* random = nullptr);
+
+}  // namespace grindstar

@@ -1,0 +1,7 @@
+#include "screens/catalog.h"
+
+namespace grindstar {
+
+void addActivityScreens(ScreenCatalog&) {}
+
+}  // namespace grindstar

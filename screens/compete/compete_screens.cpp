@@ -1,0 +1,7 @@
+#include "screens/catalog.h"
+
+namespace grindstar {
+
+void addCompeteScreens(ScreenCatalog&) {}
+
+}  // namespace grindstar

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/career.h"
+
+namespace grindstar {
+
+// What one placing band pays into the career.
+struct Prize {
+    int cash = 0;
+    int hallOfFamePoints = 0;
+    int skillPoints = 0;
+};
+
+// The five placing bands, from "10 or less" up to "26 to 30".
+inline constexpr int kBands = 5;
+using PrizeTable = std::array<Prize, kBands>;
+
+// Everything that sets one competition screen apart from the others.
+struct EventDescriptor {
+    std::string_view screen;         // the competition screen, "Form7"
+    std::string_view eventName;      // the exact eventName that opens it; empty for the X-Games
+    std::string_view optionCaption;  // its caption on event selection; empty for the X-Games
+    bool gated;                      // opened by "Check for others" only
+    std::string_view label;          // Label11 at load and after "Continue"
+    int subtitleLeftBlanks;          // Label12: blanks, text, blanks
+    std::string_view subtitleText;
+    int subtitleRightBlanks;
+    RunScores Career::*scores;       // the run-score record it writes
+    const PrizeTable* prizes;
+    std::string_view podiumMessageLabel;  // where "3rd place" .. "1st place" go
+    std::string_view next;                // the screen "Continue" opens
+};
+
+// The eight ordinary events, in the order event selection lists them.
+std::span<const EventDescriptor> ordinaryEvents();
+const EventDescriptor& xGamesEvent();
+
+// The ordinary event whose name equals eventName exactly, or nullptr.
+const EventDescriptor* eventNamed(std::string_view eventName);
+
+std::string subtitle(const EventDescriptor& event);
+
+}  // namespace grindstar

@@ -1,0 +1,7 @@
+#include "screens/catalog.h"
+
+namespace grindstar {
+
+void addEndingScreens(ScreenCatalog&) {}
+
+}  // namespace grindstar
