@@ -1,0 +1,75 @@
+// Counts what the game does while it waits on the office screen: timer
+// events and wake-ups of the event loop over a stretch of idle time.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/career_script.h"
+#include "core/career.h"
+#include "core/game.h"
+#include "core/random_source.h"
+#include "frontends/qt/qt_front_end.h"
+#include "frontends/qt/qt_look.h"
+#include "screens/catalog.h"
+
+namespace {
+
+class TimerEventCounter final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    QApplication app(argc, argv);
+    grindstar::applyGameLook(app);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    grindstar::Career career;
+    grindstar::UnseededRandom random;
+    const grindstar::ScreenCatalog catalog = grindstar::gameScreens();
+    grindstar::QtFrontEnd frontEnd;
+    grindstar::Game game(career, frontEnd, catalog, random);
+    frontEnd.attach(game);
+    frontEnd.start();
+    for (const grindstar::bench::Step& step : grindstar::bench::kWholeCareer) {
+        if (step.screen == "Form11") break;
+        if (step.text.empty()) {
+            game.click(step.screen, step.control);
+        } else {
+            game.type(step.screen, step.control, std::string(step.text));
+        }
+    }
+    frontEnd.sync();
+    const bool atOffice = game.screen("Form11") != nullptr && game.screen("Form11")->visible();
+
+    // Let the windows settle (first paints, window manager) before counting.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    TimerEventCounter timers;
+    app.installEventFilter(&timers);
+    int wakeups = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     [&wakeups] { ++wakeups; });
+    // The one timer of our own that ends the measurement is left out below.
+    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+    QApplication::exec();
+    std::printf("office=%s seconds=%d timer_events=%d wakeups=%d\n", atOffice ? "yes" : "no",
+                seconds, timers.count - 1 < 0 ? 0 : timers.count - 1, wakeups);
+    return atOffice ? 0 : 1;
+}
