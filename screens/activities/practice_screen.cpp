@@ -1,0 +1,127 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/career.h"
+#include "core/career_change.h"
+#include "core/convert.h"
+#include "screens/activities/activity_screens.h"
+#include "screens/look.h"
+
+namespace grindstar {
+namespace {
+
+// One kind of practice: what it costs, what it gains and how it says thanks.
+struct Practice {
+    std::string_view option;
+    std::string_view caption;
+    Rect place;
+    int price;
+    int styleGain;
+    int hallOfFameGain;
+    std::string_view thanks;
+};
+
+constexpr int kLeftColumn = 32;
+constexpr int kRightColumn = 236;
+constexpr int kColumnWidth = 176;
+constexpr int kRow = 30;
+constexpr int kFirstRow = 66;
+
+constexpr Rect leftRow(int row) {
+    return {kLeftColumn, kFirstRow + row * kRow, kColumnWidth, look::kOptionHeight};
+}
+constexpr Rect rightRow(int row) {
+    return {kRightColumn, kFirstRow + row * kRow, kColumnWidth, look::kOptionHeight};
+}
+
+// "Basic - Advanced Tricks" stands two lines high; the row under it moves down.
+constexpr Rect kTwoLineRow{kLeftColumn, kFirstRow + 2 * kRow, kColumnWidth, 36};
+constexpr Rect kBelowTwoLineRow{kLeftColumn, kFirstRow + 3 * kRow + 16, kColumnWidth,
+                                look::kOptionHeight};
+
+// Three price tiers; "Rest" is an ordinary member of the dearest one. Left
+// column top to bottom, then right column top to bottom.
+constexpr std::array<Practice, 9> kPractices{{
+    {"Option1", "Skating About", leftRow(0), 2, 4, 1,
+     "thank you. you have spent £2 on practicing "},
+    {"Option2", "Simple Tricks", leftRow(1), 4, 6, 2,
+     "thank you. you have spent £4 on practicing "},
+    {"Option3", "Basic - Advanced Tricks", kTwoLineRow, 4, 6, 2,
+     "thank you. you have spent £4 on practicing "},
+    {"Option5", "Skatepark Practice", kBelowTwoLineRow, 4, 6, 2,
+     "thank you. you have spent £4 on practicing "},
+    {"Option6", "Vert Practice ", rightRow(0), 4, 6, 2,
+     "thank you. you have spent £4 on practicing "},
+    {"Option7", "Street Practice", rightRow(1), 4, 6, 2,
+     "thank you. you have spent £4 on practicing "},
+    {"Option8", "Slalom ", rightRow(2), 10, 10, 4, "thank you. you have spent £10 on practicing "},
+    {"Option4", "Demo Practice", rightRow(3), 10, 10, 4,
+     "thank you. you have spent £10 on practicing "},
+    {"Option10", "Rest", rightRow(4), 10, 10, 4, "thank you. you have spent £10 on practicing "},
+}};
+
+// practice: cash into style and hall of fame points.
+class PracticeScreen final : public Screen {
+  public:
+    explicit PracticeScreen(Game& game) : Screen(game, "practice", "Grindstar ", {440, 286}) {
+        addLabel("Label1", {.caption = "Practice Tricks",
+                            .rect = {16, 10, 300, 32},
+                            .font = look::arial(18, true)});
+        for (const Practice& practice : kPractices) {
+            addOption(std::string(practice.option),
+                      {.caption = std::string(practice.caption), .rect = practice.place});
+        }
+        addButton("Command1", {.caption = "Learn Trick", .rect = {16, 236, 130, 34}},
+                  [this] { Command1_Click(); });
+        addButton("Command2", {.caption = "Back To options", .rect = {294, 236, 130, 34}},
+                  [this] { Command2_Click(); });
+        // The title's underline, a box around the options and the column divider.
+        addLine("Line1", {16, 46, 408, 0});
+        addLine("Line2", {16, 56, 408, 0});
+        addLine("Line3", {16, 220, 408, 0});
+        addLine("Line4", {16, 56, 0, 164});
+        addLine("Line5", {424, 56, 0, 164});
+        addLine("Line6", {220, 56, 0, 164});
+    }
+
+  private:
+    const Practice* selected() const {
+        for (const Practice& practice : kPractices) {
+            if (get<OptionButton>(practice.option).value()) return &practice;
+        }
+        return nullptr;
+    }
+
+    // "Learn Trick". Only an empty or overdrawn account refuses; the price is
+    // never weighed against the cash, so one practice may overdraw it. The
+    // selection stays, so another press repeats the same practice.
+    void Command1_Click() {
+        if (career().cash <= 0) {
+            game().message("you have not much money left, try working.");
+            return;
+        }
+        const Practice* practice = selected();
+        if (practice == nullptr) return;
+        CareerChange change;
+        change.add(career().cash, -practice->price, Field::cash)
+            .add(career().stylePoints, practice->styleGain, Field::stylePoints)
+            .add(career().hallOfFamePoints, practice->hallOfFameGain, Field::hallOfFamePoints);
+        if (!game().apply(change)) return;
+        game().message(std::string(practice->thanks) + " You now have " +
+                       numberToText(career().stylePoints) + " style points. ");
+    }
+
+    void Command2_Click() {
+        game().show(kOfficeScreen);
+        game().hide("practice");
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> makePracticeScreen(Game& game) {
+    return std::make_unique<PracticeScreen>(game);
+}
+
+}  // namespace grindstar
