@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -199,8 +200,10 @@ private:
 class Player {
 public:
     explicit Player(std::uint64_t seed) : random_(seed) {
-        std::uniform_real_distribution<double> rate(0.0005, 0.02);
-        closeRate_ = rate(random_);
+        closeRate_ = std::uniform_real_distribution<double>(0.0005, 0.02)(random_);
+        // Some careers wander; others head for the X-Games, so that the
+        // deep end of the game is played as often as the shallow one.
+        purpose_ = std::uniform_real_distribution<double>(0.0, 0.9)(random_);
     }
 
     Event next(Game& game) {
@@ -222,6 +225,9 @@ public:
                     .text = std::string(kNames[pick(kNames.size() - 1)])};
         }
         if (roll < 0.12 || shown == nullptr) return anyControl(game);
+        if (unit() < purpose_) {
+            if (auto towards = towardsTheEnd(*shown)) return *towards;
+        }
         std::vector<const Control*> live;
         for (const auto& control : shown->controls()) {
             const auto kind = control->kind();
@@ -239,6 +245,35 @@ private:
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
     int pick(std::size_t highest) {
         return std::uniform_int_distribution<int>(0, static_cast<int>(highest))(random_);
+    }
+
+    // The controls that lead on towards the X-Games and the credits.
+    std::optional<Event> towardsTheEnd(const Screen& shown) {
+        struct Lead {
+            std::string_view screen;
+            std::array<std::string_view, 3> controls;
+        };
+        static constexpr std::array<Lead, 5> kLeads{{
+            {"Form11", {"Command9", "Command6", "Command9"}},
+            {"demo", {"Option8", "Command1", "Command2"}},
+            {"tv", {"Command1", "Command1", "Command1"}},
+            {"bcred", {"Command1", "Command2", "Command2"}},
+            {"Form1", {"Command1", "Command1", "Command1"}},
+        }};
+        if (shown.name() == "Form1" && unit() < 0.5) {
+            return Event{.kind = Event::Kind::type,
+                         .screen = "Form1",
+                         .control = "Text1",
+                         .text = "zorp"};
+        }
+        for (const Lead& lead : kLeads) {
+            if (lead.screen != shown.name()) continue;
+            const std::string_view control = lead.controls[pick(lead.controls.size() - 1)];
+            return Event{.kind = Event::Kind::click,
+                         .screen = shown.name(),
+                         .control = std::string(control)};
+        }
+        return std::nullopt;
     }
 
     // A click anywhere: hidden screens and disabled controls included.
@@ -261,6 +296,7 @@ private:
 
     std::mt19937_64 random_;
     double closeRate_;
+    double purpose_;
 };
 
 }  // namespace
