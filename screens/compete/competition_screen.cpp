@@ -1,0 +1,244 @@
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/career.h"
+#include "core/career_change.h"
+#include "core/convert.h"
+#include "core/errors.h"
+#include "core/random_source.h"
+#include "screens/compete/compete_screens.h"
+#include "screens/look.h"
+
+namespace grindstar {
+namespace {
+
+// The nine rivals, R1 to R9, in the order every results table starts from.
+constexpr std::array<std::string_view, 9> kRivals{"Rob Kessling",  "Gary Wendle", "Owen Marsh",
+                                                  "Leo Brackett",  "Sam Tiverly", "Neil Dorsey",
+                                                  "Ray Pettigrew", "Kyle Vantor", "Danny Hale"};
+
+constexpr int kPlaces = 10;
+
+// One place of the results table: its caption (with its own uneven blanks)
+// and the label that holds the name.
+struct Place {
+    std::string_view captionLabel;
+    std::string_view caption;
+    std::string_view nameLabel;
+};
+constexpr std::array<Place, kPlaces> kTable{{
+    {"a", "1st    :", "p1"},
+    {"Label1", "2nd   :", "p2"},
+    {"Label2", "3rd    :", "p3"},
+    {"Label3", "4th    :", "p4"},
+    {"Label4", "5th    :", "p5"},
+    {"Label9", "6th    :", "p6"},
+    {"Label8", "7th    :", "p7"},
+    {"Label7", "8th    :", "p8"},
+    {"Label6", "9th    :", "p9"},
+    {"Label5", "10th  :", "p10"},
+}};
+
+// A results table from 1st to 10th: 0 is the skater, 1 to 9 are R1 to R9.
+using Arrangement = std::array<int, kPlaces>;
+
+// The final placing by total. The tables are fixed lists, not the roster
+// with the skater slotted in.
+struct Band {
+    int upTo;
+    Arrangement table;
+    std::string_view message;
+    bool podium;  // the message goes where the event puts podium messages
+};
+constexpr std::array<Band, kBands> kBandTable{{
+    {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, "unlucky", false},
+    {15, {1, 2, 3, 4, 5, 6, 0, 8, 9, 7}, "unlucky", false},
+    {20, {1, 2, 0, 4, 5, 6, 3, 8, 9, 7}, "3rd place", true},
+    {25, {1, 0, 2, 4, 5, 6, 3, 8, 9, 7}, "2nd place", true},
+    {30, {0, 2, 1, 4, 5, 6, 3, 8, 9, 7}, "1st place", true},
+}};
+
+// Run N: its button, the label that shows it, its field in the event's
+// record, and the button it hands on to.
+struct Run {
+    std::string_view button;
+    std::string_view label;
+    Integer RunScores::*field;
+    std::string_view next;
+};
+constexpr std::array<Run, 3> kRuns{{
+    {"Command1", "run1", &RunScores::run1, "Command2"},
+    {"Command2", "run2", &RunScores::run2, "Command3"},
+    {"Command3", "run3", &RunScores::run3, "Command4"},
+}};
+
+constexpr std::array<std::string_view, 5> kButtons{"Command1", "Command2", "Command3", "Command4",
+                                                   "Command5"};
+
+// A run shows at most this; the record keeps the raw score.
+constexpr Integer kShownCap = 10;
+
+// Where a single run of score s places the skater, or nothing for a
+// negative score, which leaves the table as it was.
+std::optional<int> provisionalPlace(Integer score) {
+    if (score < 0) return std::nullopt;
+    if (score <= 1) return kPlaces;
+    if (score >= kShownCap) return 1;
+    return kPlaces + 1 - score;
+}
+
+// The roster from 1st downwards with the skater at the given place.
+Arrangement skaterAt(int place) {
+    Arrangement table{};
+    int rival = 1;
+    for (int i = 0; i < kPlaces; ++i) table[i] = (i + 1 == place) ? 0 : rival++;
+    return table;
+}
+
+// Form7 .. Form15 and xgame: three runs, a final placing and the prizes.
+class CompetitionScreen final : public Screen {
+public:
+    CompetitionScreen(Game& game, const EventDescriptor& event)
+        : Screen(game, std::string(event.screen), "Grindstar ", {560, 440}), event_(event) {
+        addLabel("Label11", {.caption = std::string(event_.label),
+                             .rect = {16, 4, 360, 54},
+                             .font = look::lucidaConsole(33)});
+        addLabel("Label12", {.caption = subtitle(event_), .rect = {16, 60, 360, 18}});
+        addLine("Line1", {16, 84, 528, 0});
+
+        // The results table down the left.
+        addLabel("Label10",
+                 {.caption = "Results", .rect = {16, 90, 120, 20}, .font = look::arial(11, true)});
+        addLine("Line2", {16, 112, 264, 0});
+        for (int i = 0; i < kPlaces; ++i) {
+            const Place& place = kTable[i];
+            const int y = 120 + i * 24;
+            addLabel(std::string(place.captionLabel),
+                     {.caption = std::string(place.caption), .rect = {16, y, 56, 18}});
+            addLabel(std::string(place.nameLabel), {.rect = {76, y, 204, 18}});
+        }
+        addLine("Line3", {296, 90, 0, 270});
+
+        // The runs and the total down the right, each result under its button.
+        for (int i = 0; i < 3; ++i) {
+            const Run& run = kRuns[i];
+            const int y = 92 + i * 66;
+            addButton(std::string(run.button),
+                      {.caption = "run " + std::to_string(i + 1), .rect = {320, y, 140, 28}},
+                      [this, i] { runClick(kRuns[i]); });
+            addLabel(std::string(run.label),
+                     {.rect = {320, y + 32, 140, 20}, .font = look::arial(11, true)});
+        }
+        addButton("Command4", {.caption = "Final Score", .rect = {320, 290, 140, 28}},
+                  [this] { Command4_Click(); });
+        addLabel("scorelbl", {.rect = {320, 322, 140, 20}, .font = look::arial(11, true)});
+
+        addLine("Line4", {16, 372, 528, 0});
+        addButton("Command5", {.caption = "Continue", .rect = {16, 384, 528, 36}},
+                  [this] { Command5_Click(); });
+    }
+
+private:
+    RunScores& scores() const { return career().*event_.scores; }
+
+    void Form_Load() override {
+        writeTable(skaterAt(kPlaces));
+        get<Label>("Label11").setCaption(std::string(event_.label));
+        enableOnly("Command1");
+    }
+
+    // One draw per run; the product is formed from the single-precision
+    // trick score and draw, then rounded half to even.
+    void runClick(const Run& run) {
+        const float draw = game().random().next();
+        const double product = static_cast<double>(static_cast<float>(career().trickScore)) *
+                               static_cast<double>(draw);
+        const Integer score = realToNumber(product);
+        scores().*run.field = score;
+        Label& shown = get<Label>(run.label);
+        shown.setCaption(numberToText(score));
+        enableOnly(run.next);
+        const std::optional<int> place = provisionalPlace(score);
+        if (!place) return;
+        writeTable(skaterAt(*place));
+        if (score >= kShownCap) shown.setCaption(numberToText(kShownCap));
+    }
+
+    // Adds up the runs as shown, places the skater by band and pays the
+    // prize. A prize that does not fit pays nothing and records nothing;
+    // the screen still shows the result and lets the player go on.
+    void Command4_Click() {
+        std::array<Integer, 3> shown{};
+        int total = 0;
+        for (std::size_t i = 0; i < kRuns.size(); ++i) {
+            shown[i] = textToNumber(get<Label>(kRuns[i].label).caption());
+            total += shown[i];
+        }
+        if (!fitsInteger(total)) throw OverflowError();
+
+        get<Label>("scorelbl").setCaption(numberToText(total));
+        enableOnly("Command5");
+
+        CareerChange prize;
+        if (const Band* band = bandOf(total)) {
+            writeTable(band->table);
+            get<Label>(band->podium ? event_.podiumMessageLabel : "Label11")
+                .setCaption(std::string(band->message));
+            const Prize& paid =
+                (*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())];
+            prize.add(career().cash, paid.cash, Field::cash)
+                .add(career().hallOfFamePoints, paid.hallOfFamePoints, Field::hallOfFamePoints)
+                .add(career().skillPointsLeft, paid.skillPoints, Field::skillPoints);
+        }
+        if (!game().apply(prize)) return;
+        career().finalRun1 = shown[0];
+        career().finalRun2 = shown[1];
+        career().finalRun3 = shown[2];
+        scores().total = static_cast<Integer>(total);
+    }
+
+    // Leaves for the next screen and readies this one for the next visit.
+    // Label12 keeps whatever it shows.
+    void Command5_Click() {
+        game().show(event_.next);
+        game().hide(event_.screen);
+        writeTable(skaterAt(kPlaces));
+        enableOnly("Command1");
+        for (const Run& run : kRuns) get<Label>(run.label).setCaption("");
+        get<Label>("scorelbl").setCaption("");
+        get<Label>("Label11").setCaption(std::string(event_.label));
+    }
+
+    // The band whose upper bound the total does not pass; none above 30.
+    static const Band* bandOf(int total) {
+        for (const Band& band : kBandTable) {
+            if (total <= band.upTo) return &band;
+        }
+        return nullptr;
+    }
+
+    void writeTable(const Arrangement& table) {
+        for (int i = 0; i < kPlaces; ++i) {
+            const int who = table[i];
+            get<Label>(kTable[i].nameLabel)
+                .setCaption(who == 0 ? career().skaterName : std::string(kRivals[who - 1]));
+        }
+    }
+
+    // Only one of the five buttons is ever enabled.
+    void enableOnly(std::string_view button) {
+        for (std::string_view each : kButtons) get<CommandButton>(each).setEnabled(each == button);
+    }
+
+    const EventDescriptor& event_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeCompetition(Game& game, const EventDescriptor& event) {
+    return std::make_unique<CompetitionScreen>(game, event);
+}
+
+}  // namespace grindstar

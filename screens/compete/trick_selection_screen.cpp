@@ -1,0 +1,275 @@
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/career.h"
+#include "core/career_change.h"
+#include "core/convert.h"
+#include "screens/compete/compete_screens.h"
+#include "screens/look.h"
+
+namespace grindstar {
+namespace {
+
+// One trick on offer: its caption, its option button, what it costs in
+// skill points and what it adds to the trick score.
+struct TrickRow {
+    std::string_view caption;
+    std::string_view option;
+    std::string_view costCaption;
+    int cost;
+    int score;
+};
+using TrickTable = std::array<TrickRow, kTricksPerSelection>;
+
+// The skill label is always "before" + a number + "after".
+struct SkillWords {
+    std::string_view before;
+    std::string_view after;
+};
+
+struct TrickSelectionSpec {
+    std::string_view name;
+    std::string_view caption;
+    TrickTable tricks;
+    bool header;                     // skater, sponsor, setup and event beside the tricks
+    std::optional<int> fixedBudget;  // a budget of its own, whatever the career held
+    TrickFields Career::*cost;
+    TrickFields Career::*charged;
+    SkillWords opening;
+    std::string_view chooseAgainEnding;  // how "choose  again" ends the skill label
+    bool acceptedClears;                 // an accepted "ok" readies the screen for next time
+    std::string_view next;               // the screen an accepted "ok" opens
+};
+
+constexpr int kPicks = 5;
+constexpr SkillWords kPointsLeft{"You Have ", " skill points left."};
+constexpr std::string_view kBlankChoice = "Option8";
+constexpr std::string_view kTooMany = "You have choosen to many Tricks. Please choose again.";
+constexpr std::string_view kTooFew = "You have choosen to few Tricks. Please choose again.";
+constexpr std::string_view kOverBudget =
+    "Sorry you havent got enough points to choose these tricks.";
+
+constexpr TrickSelectionSpec kTrickSelection{
+    .name = "form5",
+    .caption = "Grindstar by the Grindstar team",
+    .tricks = {{{"Ollie", "Option1", "1 point", 1, 1},
+                {"Kickflip", "Option2", "2 points", 2, 2},
+                {"heelflip", "Option3", "2 points", 2, 2},
+                {"Ollie 180", "Option4", "2 points", 2, 2},
+                {"Ollie 360", "Option5", "4 points", 4, 4},
+                {"Varial Heelflip", "Option6", "4 points", 4, 4},
+                {"Varial Kickflip", "Option7", "4 points", 4, 4}}},
+    .header = true,
+    .fixedBudget = std::nullopt,
+    .cost = &Career::trickCost,
+    .charged = &Career::trickCharged,
+    .opening = kPointsLeft,
+    .chooseAgainEnding = " skill pints left.",
+    .acceptedClears = true,
+    .next = "Form6",
+};
+
+constexpr TrickSelectionSpec kXGamesTrickSelection{
+    .name = "Form16",
+    .caption = "The X-Games",
+    .tricks = {{{"360 spin", "Option1", "1 point", 1, 1},
+                {"540 spin", "Option2", "2 points", 2, 2},
+                {"720 spin", "Option3", "2 points", 2, 2},
+                {"900 spin", "Option4", "5 points", 5, 5},
+                {"Double HFlip", "Option5", "4 points", 4, 4},
+                {"Double KFlip", "Option6", "4 points", 4, 4},
+                {"KFlip Mctwist", "Option7", "4 points", 4, 4}}},
+    .header = false,
+    .fixedBudget = 16,
+    .cost = &Career::xGamesTrickCost,
+    .charged = &Career::xGamesTrickCharged,
+    .opening = {"You have ", " points to spend on tricks."},
+    .chooseAgainEnding = " skill points left.",
+    .acceptedClears = false,
+    .next = "xgame",
+};
+
+// The header's captions and the value labels under them.
+struct HeaderRow {
+    std::string_view label;
+    std::string_view caption;
+    std::string_view value;
+    std::string Career::*field;
+};
+constexpr std::array<HeaderRow, 4> kHeader{{
+    {"Label4", "Skater :", "Lbl1", &Career::skaterName},
+    {"Label5", "Sponsor :", "Lbl2", &Career::sponsorName},
+    {"Label6", "Setup :", "Lbl3", &Career::setupName},
+    {"Label7", "Event :", "Lbl4", &Career::eventName},
+}};
+
+constexpr int kHeaderWidth = 176;
+constexpr int kTrickRow = 28;
+
+// form5 and Form16: five of seven tricks, paid for in skill points.
+class TrickSelectionScreen final : public Screen {
+public:
+    TrickSelectionScreen(Game& game, const TrickSelectionSpec& spec)
+        : Screen(game, std::string(spec.name), std::string(spec.caption),
+                 {spec.header ? 476 : 340, 396}),
+          spec_(spec) {
+        const int width = size().width;
+        const int left = spec_.header ? 32 + kHeaderWidth : 16;
+        addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
+        if (spec_.header) addHeader();
+        addLabel("Label1", {.caption = "Please Choose 5 Tricks",
+                            .rect = {left, 48, 250, 22},
+                            .font = look::arial(11, true)});
+        addLabel("Label2", {.caption = "cost", .rect = {left + 164, 76, 60, look::kLabelHeight}});
+        // The blank choice sits just above the first trick; picking a trick
+        // moves the selection back to it.
+        OptionButton& blank = addOption(std::string(kBlankChoice),
+                                        {.rect = {left + 130, 98, 20, look::kOptionHeight}});
+        blank.setAccessibleName("no trick");
+        blank.setValue(true);
+        for (std::size_t row = 0; row < spec_.tricks.size(); ++row) {
+            const TrickRow& trick = spec_.tricks[row];
+            const int y = 126 + static_cast<int>(row) * kTrickRow;
+            const std::string number = std::to_string(row + 1);
+            addLabel("trick" + number, {.caption = std::string(trick.caption),
+                                        .rect = {left, y + 1, 124, look::kLabelHeight}});
+            OptionButton& option = addOption(std::string(trick.option),
+                                             {.rect = {left + 130, y, 20, look::kOptionHeight}},
+                                             [this, row] { pick(row); });
+            option.setAccessibleName(std::string(trick.caption));
+            addLabel("cost" + number, {.caption = std::string(trick.costCaption),
+                                       .rect = {left + 164, y + 1, 80, look::kLabelHeight}});
+        }
+        // Side by side under the tricks, or "choose  again" above "ok" on the
+        // narrow screen.
+        const Rect again = spec_.header ? Rect{left, 330, 110, 32} : Rect{left, 328, 130, 28};
+        const Rect ok = spec_.header ? Rect{left + 130, 330, 110, 32} : Rect{left, 360, 130, 28};
+        addButton("Command1", {.caption = "choose  again", .rect = again},
+                  [this] { Command1_Click(); });
+        addButton("cmdb", {.caption = "ok", .rect = ok}, [this] { cmdb_Click(); });
+    }
+
+private:
+    void addHeader() {
+        addLabel("Label3", {.caption = "You Have Selected :",
+                            .rect = {16, 48, kHeaderWidth, 22},
+                            .font = look::arial(10, true)});
+        int y = 80;
+        for (const HeaderRow& row : kHeader) {
+            addLabel(std::string(row.label),
+                     {.caption = std::string(row.caption), .rect = {16, y, kHeaderWidth, 18}});
+            // Room for two lines: "English Vert Championships" or a long name.
+            addLabel(std::string(row.value),
+                     {.rect = {16, y + 18, kHeaderWidth, 36}, .wrap = true});
+            y += 62;
+        }
+    }
+
+    void Form_Open() override {
+        Career& c = career();
+        if (spec_.fixedBudget) {
+            c.skillPoints = static_cast<Integer>(*spec_.fixedBudget);
+            c.skillPointsLeft = static_cast<Integer>(*spec_.fixedBudget);
+        } else {
+            c.skillPointsLeft = c.skillPoints;
+        }
+        showSkill(spec_.opening);
+        if (spec_.header) {
+            for (const HeaderRow& row : kHeader) {
+                get<Label>(row.value).setCaption(c.*row.field);
+            }
+        }
+        // The X-Games picks join whatever the last ordinary selection left.
+        if (!spec_.fixedBudget) c.tricksChosen = 0;
+    }
+
+    void pick(std::size_t row) {
+        const TrickRow& trick = spec_.tricks[row];
+        Career& c = career();
+        Integer& charged = (c.*spec_.charged)[row];
+        const int chargedAfter = charged + trick.cost;
+        CareerChange change;
+        change.add(c.trickScore, trick.score, Field::trickScore)
+            .add(c.tricksChosen, 1, Field::tricks)
+            .add(charged, trick.cost, Field::skillPoints)
+            .add(c.skillPointsLeft, -chargedAfter, Field::skillPoints);
+        if (!game().apply(change)) {
+            get<OptionButton>(kBlankChoice).setValue(true);
+            return;
+        }
+        (c.*spec_.cost)[row] = static_cast<Integer>(trick.cost);
+        // Each trick once per selection; the budget may go below 0 here, "ok"
+        // is where an overspent selection is turned away.
+        get<OptionButton>(trick.option).setEnabled(false);
+        showSkill(kPointsLeft);
+        get<OptionButton>(kBlankChoice).setValue(true);
+    }
+
+    void Command1_Click() { resetSelection(spec_.chooseAgainEnding); }
+
+    void cmdb_Click() {
+        const Integer chosen = career().tricksChosen;
+        if (chosen > kPicks) {
+            game().message(std::string(kTooMany));
+            resetSelection(kPointsLeft.after);
+        } else if (chosen == kPicks) {
+            game().show(spec_.next);
+            game().hide(spec_.name);
+            if (spec_.acceptedClears) clearPicks();
+        } else {
+            game().message(std::string(kTooFew));
+            resetSelection(kPointsLeft.after);
+        }
+        // An overspent five reach the next screen only until the message is
+        // dismissed.
+        if (career().skillPointsLeft < 0) {
+            game().message(std::string(kOverBudget));
+            game().hide(spec_.next);
+            game().show(spec_.name);
+            resetSelection(kPointsLeft.after);
+        }
+    }
+
+    void showSkill(SkillWords words) {
+        get<Label>("Lbl").setCaption(std::string(words.before) +
+                                     numberToText(career().skillPointsLeft) +
+                                     std::string(words.after));
+    }
+
+    // Starts the selection afresh: full budget, nothing picked, trick score 0.
+    void resetSelection(std::string_view ending) {
+        Career& c = career();
+        c.skillPointsLeft = c.skillPoints;
+        showSkill({kPointsLeft.before, ending});
+        c.trickScore = 0;
+        clearPicks();
+    }
+
+    // Nothing picked, every button back; the trick score and the budget stay.
+    void clearPicks() {
+        Career& c = career();
+        c.tricksChosen = 0;
+        for (std::size_t row = 0; row < spec_.tricks.size(); ++row) {
+            (c.*spec_.charged)[row] = 0;
+            (c.*spec_.cost)[row] = static_cast<Integer>(spec_.tricks[row].cost);
+            get<OptionButton>(spec_.tricks[row].option).setEnabled(true);
+        }
+        get<OptionButton>(kBlankChoice).setEnabled(true);
+    }
+
+    const TrickSelectionSpec& spec_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeTrickSelection(Game& game) {
+    return std::make_unique<TrickSelectionScreen>(game, kTrickSelection);
+}
+
+std::unique_ptr<Screen> makeXGamesTrickSelection(Game& game) {
+    return std::make_unique<TrickSelectionScreen>(game, kXGamesTrickSelection);
+}
+
+}  // namespace grindstar

@@ -1,0 +1,112 @@
+#include <string>
+#include <string_view>
+
+#include "core/career.h"
+#include "core/convert.h"
+#include "screens/compete/events.h"
+#include "screens/look.h"
+#include "screens/office/office_screens.h"
+
+namespace grindstar {
+namespace {
+
+// Television needs more than this many TV points.
+constexpr int kTelevisionAbove = 150;
+// Sponsor demos need at least this many style points.
+constexpr int kDemosFrom = 50;
+
+constexpr std::string_view kNoTelevision =
+    "sorry you do not have enough tv points to do demos. you need to do more demos ";
+constexpr std::string_view kNoDemos =
+    "sorry you do not have enough style points to do demos. you need a bit more practice ";
+
+constexpr int kLeft = 24;
+constexpr int kRight = 224;
+constexpr int kButtonWidth = 184;
+constexpr int kRow = 38;
+
+// Form11: the hub every activity after the first competition starts from.
+class OfficeScreen final : public Screen {
+public:
+    explicit OfficeScreen(Game& game) : Screen(game, "Form11", "Office", {432, 278}) {
+        addButton("Command2", {.caption = "Compete", .rect = button(kLeft, 0)},
+                  [this] { Command2_Click(); });
+        addButton("Command8", {.caption = "Practice", .rect = button(kLeft, 1)},
+                  [this] { goTo("practice"); });
+        addButton("Command9", {.caption = "Sponsor Demo", .rect = button(kLeft, 2)},
+                  [this] { Command9_Click(); });
+        addButton("Command6", {.caption = "Television", .rect = button(kLeft, 3)},
+                  [this] { Command6_Click(); });
+        addButton("Command7", {.caption = "Wheel Shop", .rect = button(kRight, 0)},
+                  [this] { goTo("wheels"); });
+        addButton("Command11", {.caption = "Trucks Shop", .rect = button(kRight, 1)},
+                  [this] { goTo("trucks1"); });
+        addButton("Command4", {.caption = "Check Grindstar Cash", .rect = button(kRight, 2)},
+                  [this] { Command4_Click(); });
+        addButton("Command5", {.caption = "Check Hall Of Fame Points", .rect = button(kRight, 3)},
+                  [this] { Command5_Click(); });
+        addLine("Line1", {kLeft, 176, 384, 0});
+        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
+        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
+        addLine("Line2", {kLeft, 246, 384, 0});
+    }
+
+private:
+    static Rect button(int x, int row) {
+        return {x, 20 + row * kRow, kButtonWidth, look::kButtonHeight};
+    }
+
+    void goTo(std::string_view screen) {
+        game().show(screen);
+        game().hide("Form11");
+    }
+
+    // Readies the career for the next competition: every ordinary record
+    // zeroed (the X-Games record is kept), and what was left becomes the
+    // next budget.
+    void Command2_Click() {
+        goTo("Form4");
+        Career& c = career();
+        for (const EventDescriptor& event : ordinaryEvents()) c.*event.scores = RunScores{};
+        c.finalRun1 = 0;
+        c.finalRun2 = 0;
+        c.finalRun3 = 0;
+        c.skillPoints = c.skillPointsLeft;
+        get<Label>("Label1").setCaption("");
+        get<Label>("Label2").setCaption("");
+    }
+
+    void Command4_Click() {
+        get<Label>("Label1").setCaption("You  have £ " + numberToText(career().cash) +
+                                        " in your bank account ");
+    }
+
+    void Command5_Click() {
+        get<Label>("Label2").setCaption("You  have " + numberToText(career().hallOfFamePoints) +
+                                        " points ");
+    }
+
+    void Command6_Click() {
+        if (career().tvPoints > kTelevisionAbove) {
+            goTo("tv");
+        } else {
+            game().message(std::string(kNoTelevision));
+        }
+    }
+
+    void Command9_Click() {
+        if (career().stylePoints >= kDemosFrom) {
+            goTo("demo");
+        } else {
+            game().message(std::string(kNoDemos));
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeOffice(Game& game) {
+    return std::make_unique<OfficeScreen>(game);
+}
+
+}  // namespace grindstar
