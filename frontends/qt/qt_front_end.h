@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/game.h"
+#include "frontends/qt/screen_window.h"
+
+class QTimer;
+
+namespace grindstar {
+
+// Shows the game's screens as real windows and hands the player's input to
+// the game. It knows no rule of the game: any screen of the model is drawn
+// from its controls, and after every input the windows are brought in line
+// with the model.
+class QtFrontEnd final : public FrontEnd, private WindowInput {
+public:
+    QtFrontEnd();
+    QtFrontEnd(const QtFrontEnd&) = delete;
+    QtFrontEnd& operator=(const QtFrontEnd&) = delete;
+    ~QtFrontEnd() override;
+
+    // The game whose screens this shows; set once, before start().
+    void attach(Game& game);
+    // Shows the title screen.
+    void start();
+
+    // Brings every window in line with the model: windows for screens shown
+    // for the first time, shown and hidden windows, and whatever changed on
+    // them. Input handled here syncs by itself; call this after driving the
+    // game directly.
+    void sync();
+
+    // The window of that screen, once it has been shown; nullptr before.
+    ScreenWindow* window(std::string_view screen) const;
+
+    void message(const std::string& text) override;
+    void repaint(Screen& screen) override;
+    void timerChanged(Timer& timer) override;
+    void ended() override;
+
+private:
+    void clicked(Control& control) override;
+    void typed(Control& control, const QString& text) override;
+    bool closeRequested(Screen& screen) override;
+
+    // Runs one piece of input on the game, then syncs. Input that arrives
+    // while another handler waits on a message box is dropped: handlers run
+    // one at a time, to their end.
+    template <class Input>
+    void handle(Input&& input);
+    void tick(Timer& timer);
+    void endIfNothingShows();
+    void showWindow(ScreenWindow& window);
+    QPoint placeForFirstWindow(const ScreenWindow& window) const;
+    ScreenWindow* activeWindow() const;
+
+    Game* game_ = nullptr;
+    std::map<const Screen*, std::unique_ptr<ScreenWindow>> windows_;
+    std::map<const Timer*, std::unique_ptr<QTimer>> timers_;
+    std::optional<QPoint> lastPlace_;
+    ScreenWindow* lastShown_ = nullptr;
+    int handlerDepth_ = 0;
+};
+
+}  // namespace grindstar

@@ -1,0 +1,51 @@
+#include "frontends/qt/qt_look.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace grindstar {
+
+void applyGameLook(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);  // the application takes ownership
+        QApplication::setPalette(fusion->standardPalette());
+    }
+    QFont ordinary(QStringLiteral("Liberation Sans"), 9);
+    ordinary.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    ordinary.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(ordinary);
+    app.setApplicationName(QStringLiteral("Grindstar"));
+}
+
+QFont toQFont(const Font& font) {
+    QFont result = QApplication::font();
+    if (font.family == "Arial") {
+        result.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        result.setStyleHint(QFont::SansSerif);
+    } else if (font.family == "Lucida Console") {
+        result.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
+                            QStringLiteral("DejaVu Sans Mono")});
+        result.setStyleHint(QFont::TypeWriter);
+    } else if (!font.family.empty()) {
+        result.setFamilies({toQString(font.family)});
+    }
+    if (font.pointSize > 0) result.setPointSize(font.pointSize);
+    result.setBold(font.bold);
+    return result;
+}
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString withoutMnemonics(const std::string& caption) {
+    return toQString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString windowTitleFor(const std::string& caption) {
+    if (caption.empty()) return QStringLiteral(" ");
+    return toQString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+}  // namespace grindstar
