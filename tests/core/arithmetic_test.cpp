@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/career.h"
@@ -19,6 +20,8 @@ struct SumCase {
     std::optional<int> sum;
     std::optional<int> difference;
 };
+
+void PrintTo(const SumCase& c, std::ostream* out) { *out << c.a << " and " << c.b; }
 
 class CheckedArithmetic : public testing::TestWithParam<SumCase> {};
 
@@ -57,6 +60,8 @@ struct RoundCase {
     double value;
     int expected;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.value; }
 
 class RealToNumber : public testing::TestWithParam<RoundCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,8 @@ struct BadLine {
     std::string reason;
     int line;
 };
+
+void PrintTo(const BadLine& bad, std::ostream* out) { *out << bad.name; }
 
 class ReplayErrors : public testing::TestWithParam<BadLine> {};
 
