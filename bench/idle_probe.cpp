@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,10 +67,11 @@ int main(int argc, char* argv[]) {
     int wakeups = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      [&wakeups] { ++wakeups; });
-    // The one timer of our own that ends the measurement is left out below.
+    // The wake-up of our own timer that ends the measurement is left out of
+    // the figures below (it posts no timer event through the filter).
     QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
     QApplication::exec();
     std::printf("office=%s seconds=%d timer_events=%d wakeups=%d\n", atOffice ? "yes" : "no",
-                seconds, timers.count - 1 < 0 ? 0 : timers.count - 1, wakeups);
+                seconds, timers.count, std::max(0, wakeups - 1));
     return atOffice ? 0 : 1;
 }
