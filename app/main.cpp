@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     grindstar::applyGameLook(app);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("grindstar"));
     // Screens come and go; the program ends only when the game ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

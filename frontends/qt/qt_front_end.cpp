@@ -68,6 +68,8 @@ void QtFrontEnd::sync() {
         } else if (!screen->visible() && window.isVisible()) {
             lastPlace_ = window.pos();
             window.hide();
+        } else if (window.isVisible()) {
+            window.keepFocusUsable();
         }
     }
     for (ScreenWindow* window : toShow) showWindow(*window);
@@ -117,6 +119,9 @@ void QtFrontEnd::message(const std::string& text) {
         box.setIcon(QMessageBox::NoIcon);
         box.setTextFormat(Qt::PlainText);
         box.setText(toQString(text));
+        // A screen reader names the box by its title and reads the message.
+        box.setAccessibleName(box.windowTitle());
+        box.setAccessibleDescription(box.text());
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         // One plain OK: some styles put a tick beside it.

@@ -1,5 +1,7 @@
 #include "frontends/qt/screen_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "frontends/qt/qt_look.h"
 
@@ -50,6 +53,67 @@ private:
     ScreenWindow& window_;
     const OptionButton& option_;
 };
+
+// What a screen reader is told of an option. The game keeps its own groups,
+// so Qt's button does not know it is one of a group and would call itself a
+// check box; it is an option button, pressed by its action like any other.
+class OptionAccessible final : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QRadioButton& option)
+        : QAccessibleWidget(&option, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option().isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() || action == toggleAction()) {
+            if (option().isEnabled()) option().click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QRadioButton& option() const { return static_cast<QRadioButton&>(*widget()); }
+};
+
+// A widget in a role of its own choosing.
+class RoleAccessible final : public QAccessibleWidget {
+public:
+    RoleAccessible(QWidget& widget, QAccessible::Role role) : QAccessibleWidget(&widget, role) {}
+};
+
+bool isLineWidget(const QObject& object) {
+    const auto* frame = qobject_cast<const QFrame*>(&object);
+    return frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject &&
+           (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
+// Screens are windows, options are option buttons and lines are separators,
+// which a screen reader passes over. Qt owns what this returns.
+QAccessibleInterface* describeForScreenReaders(const QString&, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* window = dynamic_cast<ScreenWindow*>(widget)) {
+        return std::make_unique<RoleAccessible>(*window, QAccessible::Window).release();
+    }
+    if (dynamic_cast<ScreenWindow*>(widget->parentWidget()) == nullptr) return nullptr;
+    if (auto* option = dynamic_cast<OptionWidget*>(widget)) {
+        return std::make_unique<OptionAccessible>(*option).release();
+    }
+    if (isLineWidget(*widget)) {
+        return std::make_unique<RoleAccessible>(*widget, QAccessible::Separator).release();
+    }
+    return nullptr;
+}
 
 // A line runs from (x, y) to (x + width, y + height); a sunken rule three
 // pixels thick is centred on it.
@@ -92,10 +156,20 @@ const std::string* captionOf(const Control& control) {
     }
 }
 
-QString accessibleNameOf(const Control& control) {
-    if (!control.accessibleName().empty()) return toQString(control.accessibleName());
-    const std::string* caption = captionOf(control);
-    return caption != nullptr ? toQString(*caption) : QString();
+// How far a label may stand from the text box it names: just above it, or
+// just before it on the same row.
+constexpr int kNamingDistance = 32;
+
+// The distance from a label to a text box it could name, or nothing when
+// the label stands elsewhere.
+std::optional<int> namingDistance(Rect label, Rect box) {
+    const bool overlapsAcross = label.x < box.x + box.width && box.x < label.x + label.width;
+    const bool overlapsDown = label.y < box.y + box.height && box.y < label.y + label.height;
+    const int above = box.y - (label.y + label.height);
+    if (overlapsAcross && above >= 0 && above <= kNamingDistance) return above;
+    const int before = box.x - (label.x + label.width);
+    if (overlapsDown && before >= 0 && before <= kNamingDistance) return before;
+    return std::nullopt;
 }
 
 bool takesFocus(const Control& control) {
@@ -106,6 +180,8 @@ bool takesFocus(const Control& control) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(Screen& screen, WindowInput& input) : screen_(&screen), input_(&input) {
+    // Installing the same factory again changes nothing.
+    QAccessible::installFactory(describeForScreenReaders);
     setObjectName(toQString(screen.name()));
     // A screen is never resized, so its title bar offers no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -123,6 +199,7 @@ ScreenWindow::ScreenWindow(Screen& screen, WindowInput& input) : screen_(&screen
         if (view.control->kind() == Control::Kind::frame) view.widget->lower();
     }
     arrangeTabOrder();
+    nameTextBoxes();
     sync();
 }
 
@@ -170,8 +247,13 @@ std::unique_ptr<QWidget> ScreenWindow::makeWidget(Control& control) {
             widget->setMaxLength(std::numeric_limits<int>::max());
             widget->setFont(toQFont(textBox.font()));
             widget->setGeometry(toQRect(control.rect()));
-            connect(widget.get(), &QLineEdit::textEdited, this,
-                    [this, target](const QString& text) { input_->typed(*target, text); });
+            // Every change reaches the game, the player's typing and a screen
+            // reader's alike; only the game's own writing is already there.
+            const TextBox* model = &textBox;
+            connect(widget.get(), &QLineEdit::textChanged, this,
+                    [this, target, model](const QString& text) {
+                        if (text != toQString(model->text())) input_->typed(*target, text);
+                    });
             return widget;
         }
         case Control::Kind::frame: {
@@ -203,6 +285,31 @@ void ScreenWindow::arrangeTabOrder() {
     }
 }
 
+// A screen reader reads a text box by the label that names it ("Skater
+// Name"), as a sighted player does.
+void ScreenWindow::nameTextBoxes() {
+    for (ControlView& box : views_) {
+        if (box.control->kind() != Control::Kind::textBox) continue;
+        std::optional<int> nearest;
+        for (const ControlView& view : views_) {
+            if (view.control->kind() != Control::Kind::label) continue;
+            const std::optional<int> distance =
+                namingDistance(view.control->rect(), box.control->rect());
+            if (!distance || (nearest && *nearest <= *distance)) continue;
+            nearest = distance;
+            box.namingLabel = static_cast<const Label*>(view.control);
+        }
+    }
+}
+
+QString ScreenWindow::accessibleNameOf(const ControlView& view) const {
+    const Control& control = *view.control;
+    if (!control.accessibleName().empty()) return toQString(control.accessibleName());
+    if (const std::string* caption = captionOf(control)) return toQString(*caption);
+    if (view.namingLabel != nullptr) return toQString(view.namingLabel->caption());
+    return {};
+}
+
 void ScreenWindow::sync() {
     if (shownRevision_ == screen_->revision()) return;
     shownRevision_ = screen_->revision();
@@ -210,6 +317,11 @@ void ScreenWindow::sync() {
     setAccessibleName(toQString(screen_->accessibleName().empty() ? screen_->caption()
                                                                   : screen_->accessibleName()));
     for (ControlView& view : views_) syncControl(view);
+    for (ControlView& view : views_) {
+        if (view.namingLabel == nullptr) continue;
+        const QString name = accessibleNameOf(view);
+        if (view.widget->accessibleName() != name) view.widget->setAccessibleName(name);
+    }
 }
 
 void ScreenWindow::syncControl(ControlView& view) {
@@ -218,7 +330,7 @@ void ScreenWindow::syncControl(ControlView& view) {
     view.shownRevision = control.revision();
     QWidget& widget = *view.widget;
     widget.setEnabled(control.enabled());
-    widget.setAccessibleName(accessibleNameOf(control));
+    widget.setAccessibleName(accessibleNameOf(view));
     switch (control.kind()) {
         case Control::Kind::label: {
             auto& label = static_cast<QLabel&>(widget);
@@ -267,6 +379,11 @@ void ScreenWindow::focusFirst() {
     if (QWidget* first = firstFocusable()) first->setFocus(Qt::OtherFocusReason);
 }
 
+void ScreenWindow::keepFocusUsable() {
+    const QWidget* current = focusWidget();
+    if (current == nullptr || !current->isEnabled() || current->isHidden()) focusFirst();
+}
+
 void ScreenWindow::closeForEnd() {
     closingForEnd_ = true;
     close();
@@ -284,7 +401,7 @@ void ScreenWindow::moveInGroup(const OptionButton& from, int step) {
     std::stable_sort(group.begin(), group.end(), [](const ControlView* a, const ControlView* b) {
         const Rect ra = a->control->rect();
         const Rect rb = b->control->rect();
-        return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
+        return ra.x != rb.x ? ra.x < rb.x : ra.y < rb.y;
     });
     const auto at = std::find_if(group.begin(), group.end(), [&from](const ControlView* view) {
         return view->control == &from;

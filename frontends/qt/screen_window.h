@@ -41,12 +41,16 @@ public:
     // The first control in tab order that can take the focus, if any.
     QWidget* firstFocusable() const;
     void focusFirst();
+    // Moves the focus to the first control when the control that had it was
+    // disabled or there was none, so the keyboard is never left stranded.
+    void keepFocusUsable();
 
     // Lets the window close without asking the game: the game has ended.
     void closeForEnd();
 
     // Moves the focus to the next (step 1) or previous (step -1) option of
-    // the same group, top to bottom and left to right, wrapping round.
+    // the same group, down each column, then down the next column to the
+    // right, wrapping round.
     void moveInGroup(const OptionButton& from, int step);
 
 protected:
@@ -57,11 +61,15 @@ private:
         Control* control = nullptr;
         std::unique_ptr<QWidget> widget;
         std::optional<std::uint64_t> shownRevision;
+        // A text box has no caption of its own: the label that names it.
+        const Label* namingLabel = nullptr;
     };
 
     std::unique_ptr<QWidget> makeWidget(Control& control);
     void syncControl(ControlView& view);
     void arrangeTabOrder();
+    void nameTextBoxes();
+    QString accessibleNameOf(const ControlView& view) const;
 
     Screen* screen_;
     WindowInput* input_;

@@ -103,37 +103,37 @@ public:
     CompetitionScreen(Game& game, const EventDescriptor& event)
         : Screen(game, std::string(event.screen), "Grindstar ", {560, 440}), event_(event) {
         addLabel("Label11", {.caption = std::string(event_.label),
-                             .rect = {16, 4, 360, 54},
+                             .rect = {16, 4, 528, 54},
                              .font = look::lucidaConsole(33)});
-        addLabel("Label12", {.caption = subtitle(event_), .rect = {16, 60, 360, 18}});
+        addLabel("Label12", {.caption = subtitle(event_), .rect = {16, 60, 528, 18}});
         addLine("Line1", {16, 84, 528, 0});
 
         // The results table down the left.
         addLabel("Label10",
                  {.caption = "Results", .rect = {16, 90, 120, 20}, .font = look::arial(11, true)});
-        addLine("Line2", {16, 112, 264, 0});
+        addLine("Line2", {16, 112, 320, 0});
         for (int i = 0; i < kPlaces; ++i) {
             const Place& place = kTable[i];
             const int y = 120 + i * 24;
             addLabel(std::string(place.captionLabel),
                      {.caption = std::string(place.caption), .rect = {16, y, 56, 18}});
-            addLabel(std::string(place.nameLabel), {.rect = {76, y, 204, 18}});
+            addLabel(std::string(place.nameLabel), {.rect = {76, y, 260, 18}});
         }
-        addLine("Line3", {296, 90, 0, 270});
+        addLine("Line3", {352, 90, 0, 270});
 
         // The runs and the total down the right, each result under its button.
         for (int i = 0; i < 3; ++i) {
             const Run& run = kRuns[i];
             const int y = 92 + i * 66;
             addButton(std::string(run.button),
-                      {.caption = "run " + std::to_string(i + 1), .rect = {320, y, 140, 28}},
+                      {.caption = "run " + std::to_string(i + 1), .rect = {376, y, 168, 28}},
                       [this, i] { runClick(kRuns[i]); });
             addLabel(std::string(run.label),
-                     {.rect = {320, y + 32, 140, 20}, .font = look::arial(11, true)});
+                     {.rect = {376, y + 32, 168, 20}, .font = look::arial(11, true)});
         }
-        addButton("Command4", {.caption = "Final Score", .rect = {320, 290, 140, 28}},
+        addButton("Command4", {.caption = "Final Score", .rect = {376, 290, 168, 28}},
                   [this] { Command4_Click(); });
-        addLabel("scorelbl", {.rect = {320, 322, 140, 20}, .font = look::arial(11, true)});
+        addLabel("scorelbl", {.rect = {376, 322, 168, 20}, .font = look::arial(11, true)});
 
         addLine("Line4", {16, 372, 528, 0});
         addButton("Command5", {.caption = "Continue", .rect = {16, 384, 528, 36}},

@@ -25,7 +25,7 @@ std::string optionName(std::size_t index) {
 // Form4: the eight events, the last four opened by hall of fame points.
 class EventSelectionScreen final : public Screen {
 public:
-    explicit EventSelectionScreen(Game& game) : Screen(game, "Form4", "Grindstar ", {448, 290}) {
+    explicit EventSelectionScreen(Game& game) : Screen(game, "Form4", "Grindstar ", {448, 270}) {
         addLabel("Label1",
                  {.caption = "Event", .rect = {24, 14, 400, 24}, .font = look::arial(12, true)});
         // Events 1 to 4 down the left column, 5 to 8 down the right.

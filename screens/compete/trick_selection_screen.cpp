@@ -113,7 +113,7 @@ class TrickSelectionScreen final : public Screen {
 public:
     TrickSelectionScreen(Game& game, const TrickSelectionSpec& spec)
         : Screen(game, std::string(spec.name), std::string(spec.caption),
-                 {spec.header ? 476 : 340, 396}),
+                 {spec.header ? 476 : 340, spec.header ? 378 : 404}),
           spec_(spec) {
         const int width = size().width;
         const int left = spec_.header ? 32 + kHeaderWidth : 16;
@@ -134,13 +134,13 @@ public:
             const int y = 126 + static_cast<int>(row) * kTrickRow;
             const std::string number = std::to_string(row + 1);
             addLabel("trick" + number, {.caption = std::string(trick.caption),
-                                        .rect = {left, y + 1, 124, look::kLabelHeight}});
+                                        .rect = {left, y + 3, 124, look::kLabelHeight}});
             OptionButton& option = addOption(std::string(trick.option),
                                              {.rect = {left + 130, y, 20, look::kOptionHeight}},
                                              [this, row] { pick(row); });
             option.setAccessibleName(std::string(trick.caption));
             addLabel("cost" + number, {.caption = std::string(trick.costCaption),
-                                       .rect = {left + 164, y + 1, 80, look::kLabelHeight}});
+                                       .rect = {left + 164, y + 3, 80, look::kLabelHeight}});
         }
         // Side by side under the tricks, or "choose  again" above "ok" on the
         // narrow screen.

@@ -37,7 +37,7 @@ std::string_view rankFor(long long score) {
 class FinalScoreScreen final : public Screen {
   public:
     explicit FinalScoreScreen(Game& game)
-        : Screen(game, "bcred", "Congrats - You completed the game", {480, 220}) {
+        : Screen(game, "bcred", "Congrats - You completed the game", {480, 196}) {
         addLabel("Label1", {.caption = "Well Done !!!!!!!!!!!",
                             .rect = {16, 10, 438, 46},
                             .font = look::arial(26, true)});

@@ -28,7 +28,7 @@ constexpr int kRow = 38;
 // Form11: the hub every activity after the first competition starts from.
 class OfficeScreen final : public Screen {
 public:
-    explicit OfficeScreen(Game& game) : Screen(game, "Form11", "Office", {432, 278}) {
+    explicit OfficeScreen(Game& game) : Screen(game, "Form11", "Office", {432, 264}) {
         addButton("Command2", {.caption = "Compete", .rect = button(kLeft, 0)},
                   [this] { Command2_Click(); });
         addButton("Command8", {.caption = "Practice", .rect = button(kLeft, 1)},

@@ -6,17 +6,16 @@
 namespace grindstar {
 
 ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenSpec& spec)
-    : Screen(game, std::string(spec.name), std::string(spec.caption), {300, 250}),
-      spec_(spec) {
+    : Screen(game, std::string(spec.name), std::string(spec.caption), {300, 260}), spec_(spec) {
     // Tab order: "ok" first, holding the focus, then the options upwards.
-    addButton("Command1", {.caption = "ok", .rect = {100, 206, 100, 28}},
+    addButton("Command1", {.caption = "ok", .rect = {100, 216, 100, 28}},
               [this] { Command1_Click(); });
     for (int row = 3; row >= 0; --row) {
         const Choice& choice = spec_.choices[row];
         const std::string number = std::to_string(row + 1);
-        OptionButton& option = addOption("Option" + number,
-                                         {.rect = {24, 48 + row * 28, 20, look::kOptionHeight}},
-                                         [this, &choice] { Option_Click(choice); });
+        OptionButton& option =
+            addOption("Option" + number, {.rect = {24, 48 + row * 28, 20, look::kOptionHeight}},
+                      [this, &choice] { Option_Click(choice); });
         option.setAccessibleName(std::string(choice.label));
     }
     addLabel("Label1", {.caption = std::string(spec_.heading),
@@ -25,10 +24,11 @@ ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenSpec& spec)
     for (int row = 0; row < 4; ++row) {
         addLabel("Label" + std::to_string(row + 2),
                  {.caption = std::string(spec_.choices[row].label),
-                  .rect = {50, 49 + row * 28, 200, look::kLabelHeight}});
+                  .rect = {50, 51 + row * 28, 200, look::kLabelHeight}});
     }
-    addLabel("Label6", {.caption = std::string(spec_.hint), .rect = {24, 160, 252, 34}, .wrap = true});
-    addLine("Line1", {24, 156, 252, 0});
+    addLabel("Label6",
+             {.caption = std::string(spec_.hint), .rect = {24, 172, 252, 34}, .wrap = true});
+    addLine("Line1", {24, 162, 252, 0});
 }
 
 void ChoiceScreen::Option_Click(const Choice& choice) {

@@ -10,17 +10,17 @@ namespace {
 class SummaryScreen final : public Screen {
 public:
     explicit SummaryScreen(Game& game)
-        : Screen(game, "Form6", "Grindstar by the Grindstar team", {320, 250}) {
+        : Screen(game, "Form6", "Grindstar by the Grindstar team", {400, 222}) {
         addLabel("Label1", {.caption = "You Have Selected :",
-                            .rect = {24, 16, 272, 22},
+                            .rect = {24, 16, 352, 22},
                             .font = look::arial(12, true)});
         addLabel("Label2", {.caption = "Skater :", .rect = {24, 52, 80, look::kLabelHeight}});
-        addLabel("L1", {.rect = {110, 52, 186, look::kLabelHeight}});
+        addLabel("L1", {.rect = {110, 52, 266, look::kLabelHeight}});
         addLabel("Label3", {.caption = "Sponsor :", .rect = {24, 82, 80, look::kLabelHeight}});
-        addLabel("L2", {.rect = {110, 82, 186, look::kLabelHeight}});
+        addLabel("L2", {.rect = {110, 82, 266, look::kLabelHeight}});
         addLabel("Label4", {.caption = "Setup :", .rect = {24, 112, 80, look::kLabelHeight}});
-        addLabel("L3", {.rect = {110, 112, 186, look::kLabelHeight}});
-        addButton("Command1", {.caption = "click to Go skate", .rect = {60, 170, 200, 36}},
+        addLabel("L3", {.rect = {110, 112, 266, look::kLabelHeight}});
+        addButton("Command1", {.caption = "click to Go skate", .rect = {100, 170, 200, 36}},
                   [this] { Command1_Click(); });
     }
 

@@ -7,7 +7,7 @@ namespace {
 // frmSplash: the title screen the program opens on.
 class TitleScreen final : public Screen {
 public:
-    explicit TitleScreen(Game& game) : Screen(game, "frmSplash", "", {420, 240}) {
+    explicit TitleScreen(Game& game) : Screen(game, "frmSplash", "", {420, 220}) {
         setAccessibleName("Grindstar");
         addLabel("Label1", {.caption = "   Grindstar",
                             .rect = {20, 24, 380, 64},

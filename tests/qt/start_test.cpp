@@ -59,9 +59,9 @@ private slots:
         QCOMPARE(tabOrder(*rig.window("Form1"), 2),
                  (QStringList{QStringLiteral("Text1"), QStringLiteral("Command1")}));
 
-        QTest::keyClicks(rig.widget<QLineEdit>("Form1", "Text1"), "Tony  Hawk ");
+        QTest::keyClicks(rig.widget<QLineEdit>("Form1", "Text1"), "Jo  Kickturn ");
         click(rig, "Form1", "Command1");
-        QCOMPARE(rig.career().skaterName, std::string("Tony  Hawk "));
+        QCOMPARE(rig.career().skaterName, std::string("Jo  Kickturn "));
         QVERIFY(!rig.shown("Form1"));
 
         QVERIFY(rig.shown("Form2"));

@@ -1,0 +1,150 @@
+// What a screen reader is told, through Qt's accessibility interfaces: every
+// window is a window with a name that stays put, every control that takes
+// the focus has a name, options are option buttons that follow the game,
+// lines are passed over, and a message box is read out with its text.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QFrame>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "frontends/qt/qt_look.h"
+#include "tests/qt/qt_rig.h"
+
+namespace grindstar {
+namespace {
+
+QAccessibleInterface* accessibleOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+}  // namespace
+
+class ScreenReaderNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyGameLook(*qApp); }
+
+    void everyWindowAndControlHasAName_data() {
+        QTest::addColumn<QString>("screen");
+        for (const auto& entry : gameScreens()) {
+            const QString name = QString::fromStdString(entry.first);
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void everyWindowAndControlHasAName() {
+        QFETCH(QString, screen);
+        QtRig rig;
+        rig.show(screen.toStdString());
+        ScreenWindow* window = rig.window(screen.toStdString());
+        QAccessibleInterface* described = accessibleOf(window);
+        QVERIFY(described != nullptr);
+        QCOMPARE(described->role(), QAccessible::Window);
+        QVERIFY(!described->text(QAccessible::Name).trimmed().isEmpty());
+
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* control = accessibleOf(child);
+            QVERIFY(control != nullptr);
+            const QString name = child->objectName();
+            if (child->focusPolicy() & Qt::TabFocus) {
+                QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(name));
+            }
+            if (qobject_cast<QRadioButton*>(child) != nullptr) {
+                QCOMPARE(control->role(), QAccessible::RadioButton);
+            } else if (child->metaObject() == &QFrame::staticMetaObject) {
+                QCOMPARE(control->role(), QAccessible::Separator);
+            }
+        }
+    }
+
+    // The text box is read by the label that names it.
+    void theNameBoxIsNamedByItsLabel() {
+        QtRig rig;
+        rig.show("Form1");
+        QAccessibleInterface* box = accessibleOf(rig.widget<QWidget>("Form1", "Text1"));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Skater Name"));
+    }
+
+    // The sponsor options are named by their labels, report whether they
+    // are chosen, and choose through the game when pressed.
+    void optionsAreOptionButtonsThatFollowTheGame() {
+        QtRig rig;
+        rig.show("Form2");
+        const QStringList expected{QStringLiteral("Hals Trucks"), QStringLiteral("Zuzur Clothing"),
+                                   QStringLiteral("Ewans Decks"), QStringLiteral("Kelbury Shoes")};
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "Option" + std::to_string(i + 1);
+            QAccessibleInterface* option = accessibleOf(rig.widget<QWidget>("Form2", name));
+            QCOMPARE(option->text(QAccessible::Name), expected[i]);
+            QVERIFY(option->state().checkable);
+            QVERIFY(!option->state().checked);
+        }
+        QAccessibleInterface* ewans = accessibleOf(rig.widget<QWidget>("Form2", "Option3"));
+        QAccessibleActionInterface* actions = ewans->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(rig.career().sponsorName, std::string("Ewan's Decks"));
+        QVERIFY(ewans->state().checked);
+
+        // A disabled option cannot be pressed this way either.
+        rig.show("Form4");
+        QAccessibleInterface* gated = accessibleOf(rig.widget<QWidget>("Form4", "Option5"));
+        QVERIFY(gated->state().disabled);
+        gated->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(rig.career().eventName.empty());
+    }
+
+    // The credits' caption scrolls; the window's name does not.
+    void theCreditsKeepTheirNameWhileTheCaptionScrolls() {
+        QtRig rig;
+        rig.show("cred");
+        ScreenWindow* window = rig.window("cred");
+        const QString first = window->windowTitle();
+        for (int tick = 0; tick < 3; ++tick) {
+            rig.game().tick(rig.control<Timer>("cred", "TimerCaption"));
+        }
+        rig.frontEnd().sync();
+        QVERIFY(window->windowTitle() != first);
+        QCOMPARE(accessibleOf(window)->text(QAccessible::Name),
+                 QStringLiteral("Grindstar credits"));
+    }
+
+    // A refusal is read out: the box is named by its title and described
+    // by its message.
+    void aMessageBoxIsReadWithItsText() {
+        QtRig rig;
+        rig.show("Form11");
+        QString name;
+        QString description;
+        QPointer<QMessageBox> seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || seen == box) return;
+            seen = box;
+            QAccessibleInterface* described = accessibleOf(box);
+            name = described->text(QAccessible::Name);
+            description = described->text(QAccessible::Description);
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        QTest::mouseClick(rig.widget<QAbstractButton>("Form11", "Command6"), Qt::LeftButton);
+        QCOMPARE(name, QStringLiteral("Grindstar"));
+        QCOMPARE(description, QStringLiteral("sorry you do not have enough tv points to do "
+                                             "demos. you need to do more demos "));
+    }
+};
+
+}  // namespace grindstar
+
+QTEST_MAIN(grindstar::ScreenReaderNamesTest)
+#include "screen_reader_names_test.moc"
