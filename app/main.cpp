@@ -1,13 +1,9 @@
 #include <QApplication>
 #include <iostream>
 
-#include "core/career.h"
-#include "core/game.h"
-#include "core/random_source.h"
+#include "app/windowed_game.h"
 #include "frontends/qt/display_check.h"
-#include "frontends/qt/qt_front_end.h"
 #include "frontends/qt/qt_look.h"
-#include "screens/catalog.h"
 
 int main(int argc, char* argv[]) {
     // Without a display Qt would abort with a message about plugins; say
@@ -24,13 +20,8 @@ int main(int argc, char* argv[]) {
     // Screens come and go; the program ends only when the game ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    grindstar::Career career;
-    grindstar::UnseededRandom random;
-    const grindstar::ScreenCatalog catalog = grindstar::gameScreens();
-    grindstar::QtFrontEnd frontEnd;
-    grindstar::Game game(career, frontEnd, catalog, random);
-    frontEnd.attach(game);
-    frontEnd.start();
-    if (game.ended()) return 0;
+    grindstar::WindowedGame windowed;
+    windowed.start();
+    if (windowed.game().ended()) return 0;
     return QApplication::exec();
 }

@@ -11,12 +11,8 @@
 #include <string>
 
 #include "bench/career_script.h"
-#include "core/career.h"
-#include "core/game.h"
-#include "core/random_source.h"
-#include "frontends/qt/qt_front_end.h"
+#include "app/windowed_game.h"
 #include "frontends/qt/qt_look.h"
-#include "screens/catalog.h"
 
 namespace {
 
@@ -39,13 +35,9 @@ int main(int argc, char* argv[]) {
     grindstar::applyGameLook(app);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    grindstar::Career career;
-    grindstar::UnseededRandom random;
-    const grindstar::ScreenCatalog catalog = grindstar::gameScreens();
-    grindstar::QtFrontEnd frontEnd;
-    grindstar::Game game(career, frontEnd, catalog, random);
-    frontEnd.attach(game);
-    frontEnd.start();
+    grindstar::WindowedGame windowed;
+    grindstar::Game& game = windowed.game();
+    windowed.start();
     for (const grindstar::bench::Step& step : grindstar::bench::kWholeCareer) {
         if (step.screen == "Form11") break;
         if (step.text.empty()) {
@@ -54,7 +46,7 @@ int main(int argc, char* argv[]) {
             game.type(step.screen, step.control, std::string(step.text));
         }
     }
-    frontEnd.sync();
+    windowed.frontEnd().sync();
     const bool atOffice = game.screen("Form11") != nullptr && game.screen("Form11")->visible();
 
     // Let the windows settle (first paints, window manager) before counting.

@@ -3,12 +3,8 @@
 #include <QApplication>
 
 #include "bench/first_paint.h"
-#include "core/career.h"
-#include "core/game.h"
-#include "core/random_source.h"
-#include "frontends/qt/qt_front_end.h"
+#include "app/windowed_game.h"
 #include "frontends/qt/qt_look.h"
-#include "screens/catalog.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,12 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     grindstar::bench::QuitAfterFirstPaint quit;
 
-    grindstar::Career career;
-    grindstar::UnseededRandom random;
-    const grindstar::ScreenCatalog catalog = grindstar::gameScreens();
-    grindstar::QtFrontEnd frontEnd;
-    grindstar::Game game(career, frontEnd, catalog, random);
-    frontEnd.attach(game);
-    frontEnd.start();
+    grindstar::WindowedGame windowed;
+    windowed.start();
     return QApplication::exec();
 }
