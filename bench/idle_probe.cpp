@@ -16,15 +16,20 @@
 
 namespace {
 
+// Counts timer events to every object but the probe's own stop watch.
 class TimerEventCounter final : public QObject {
 public:
+    explicit TimerEventCounter(const QObject& ownTimer) : ownTimer_(&ownTimer) {}
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer) ++count;
+        if (event->type() == QEvent::Timer && watched != ownTimer_) ++count;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    const QObject* ownTimer_;
 };
 
 }  // namespace
@@ -54,14 +59,17 @@ int main(int argc, char* argv[]) {
     settle.start();
     while (settle.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    TimerEventCounter timers;
+    QTimer stopWatch;
+    stopWatch.setSingleShot(true);
+    QObject::connect(&stopWatch, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    TimerEventCounter timers(stopWatch);
     app.installEventFilter(&timers);
     int wakeups = 0;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                      [&wakeups] { ++wakeups; });
-    // The wake-up of our own timer that ends the measurement is left out of
-    // the figures below (it posts no timer event through the filter).
-    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+    // The wake-up of the stop watch that ends the measurement is left out of
+    // the figures below.
+    stopWatch.start(seconds * 1000);
     QApplication::exec();
     std::printf("office=%s seconds=%d timer_events=%d wakeups=%d\n", atOffice ? "yes" : "no",
                 seconds, timers.count, std::max(0, wakeups - 1));

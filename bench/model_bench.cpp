@@ -82,6 +82,7 @@ void BM_ClickRun(benchmark::State& state) {
     }
     game.click("form5", "cmdb");
     game.click("Form6", "Command1");
+    if (!game.screen("Form7")->visible()) state.SkipWithError("the competition did not open");
     Screen& competition = *game.screen("Form7");
     auto& run1 = static_cast<CommandButton&>(*competition.find("Command1"));
     for (auto _ : state) {
@@ -102,11 +103,13 @@ void BM_RunWithHugeName(benchmark::State& state) {
     game.start();
     game.click("frmSplash", "Command1");
     game.type("Form1", "Text1", std::string(1 << 20, 'n'));
+    game.click("Form1", "Command1");
     for (const bench::Step& step : bench::kWholeCareer) {
         if (step.screen == "Form1" || step.screen == "frmSplash") continue;
         if (step.screen == "Form7") break;
         game.click(step.screen, step.control);
     }
+    if (!game.screen("Form7")->visible()) state.SkipWithError("the competition did not open");
     auto& run1 = static_cast<CommandButton&>(*game.screen("Form7")->find("Command1"));
     for (auto _ : state) {
         game.click("Form7", "Command1");

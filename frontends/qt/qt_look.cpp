@@ -21,7 +21,9 @@ void applyGameLook(QApplication& app) {
 QFont toQFont(const Font& font) {
     QFont result = QApplication::font();
     if (font.family == "Arial") {
-        result.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        // Liberation Sans has Arial's metrics and is always installed with
+        // the game; asking for it first spares a fallback search at start-up.
+        result.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         result.setStyleHint(QFont::SansSerif);
     } else if (font.family == "Lucida Console") {
         result.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,32 @@
 
 namespace grindstar {
 namespace {
+
+// A label that keeps its whole text (for screen readers and for anyone who
+// reads text()) but draws no more of a very long one than can ever be seen:
+// laying out a megabyte of skater name on every repaint would stall the
+// window for half a second a click.
+class CaptionLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (text().size() <= kLongestDrawn) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | wrap,
+                              palette(), isEnabled(), text().left(kLongestDrawn),
+                              foregroundRole());
+    }
+
+private:
+    // Far more characters than the widest label holds.
+    static constexpr qsizetype kLongestDrawn = 4096;
+};
 
 // The game owns which option of a group is selected, so a click never flips
 // the button by itself: sync() sets every option to the model's value. The
@@ -214,7 +242,7 @@ std::unique_ptr<QWidget> ScreenWindow::makeWidget(Control& control) {
     switch (control.kind()) {
         case Control::Kind::label: {
             const auto& label = static_cast<const Label&>(control);
-            auto widget = std::make_unique<QLabel>(this);
+            auto widget = std::make_unique<CaptionLabel>(this);
             widget->setTextFormat(Qt::PlainText);
             widget->setWordWrap(label.wraps());
             widget->setAlignment(toQtAlignment(label.align()));
