@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/career_script.h"
 #include "app/windowed_game.h"
+#include "bench/career_script.h"
 #include "frontends/qt/qt_look.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // screen) to its first painted frame, then quit.
 #include <QApplication>
 
-#include "bench/first_paint.h"
 #include "app/windowed_game.h"
+#include "bench/first_paint.h"
 #include "frontends/qt/qt_look.h"
 
 int main(int argc, char* argv[]) {

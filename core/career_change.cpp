@@ -6,13 +6,20 @@ namespace grindstar {
 
 std::string_view fieldWords(Field field) {
     switch (field) {
-        case Field::cash: return "cash";
-        case Field::stylePoints: return "style points";
-        case Field::tvPoints: return "TV points";
-        case Field::hallOfFamePoints: return "hall of fame points";
-        case Field::skillPoints: return "skill points";
-        case Field::trickScore: return "trick score";
-        case Field::tricks: return "number of tricks";
+        case Field::cash:
+            return "cash";
+        case Field::stylePoints:
+            return "style points";
+        case Field::tvPoints:
+            return "TV points";
+        case Field::hallOfFamePoints:
+            return "hall of fame points";
+        case Field::skillPoints:
+            return "skill points";
+        case Field::trickScore:
+            return "trick score";
+        case Field::tricks:
+            return "number of tricks";
     }
     return "points";
 }

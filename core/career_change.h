@@ -22,8 +22,8 @@ std::string overflowRefusal(Field field, bool upwards);
 // the range of an Integer.
 //
 //     CareerChange change;
-//     change.add(career.cash, -price, Field::cash).add(career.stylePoints, gain, Field::stylePoints);
-//     if (auto refusal = change.commit()) { ... nothing was stored ... }
+//     change.add(career.cash, -price, Field::cash).add(career.stylePoints, gain,
+//     Field::stylePoints); if (auto refusal = change.commit()) { ... nothing was stored ... }
 class CareerChange {
 public:
     CareerChange& add(Integer& field, int delta, Field name);

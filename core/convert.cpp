@@ -9,7 +9,9 @@
 
 namespace grindstar {
 
-std::string numberToText(long long value) { return std::to_string(value); }
+std::string numberToText(long long value) {
+    return std::to_string(value);
+}
 
 namespace {
 
@@ -21,7 +23,9 @@ double roundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 

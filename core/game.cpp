@@ -12,9 +12,13 @@ Game::Game(Career& career, FrontEnd& frontEnd, const ScreenCatalog& catalog, Ran
 
 Game::~Game() = default;
 
-void Game::start() { show("frmSplash"); }
+void Game::start() {
+    show("frmSplash");
+}
 
-bool Game::knows(std::string_view name) const { return catalog_->find(name) != catalog_->end(); }
+bool Game::knows(std::string_view name) const {
+    return catalog_->find(name) != catalog_->end();
+}
 
 Screen* Game::screen(std::string_view name) {
     if (auto existing = screens_.find(name); existing != screens_.end()) {
@@ -146,6 +150,8 @@ void Game::tick(Timer& timer) {
     guarded([&timer] { timer.tick(); });
 }
 
-void Game::timerChanged(Timer& timer) { frontEnd_->timerChanged(timer); }
+void Game::timerChanged(Timer& timer) {
+    frontEnd_->timerChanged(timer);
+}
 
 }  // namespace grindstar

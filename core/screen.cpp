@@ -27,9 +27,13 @@ Control* Screen::find(std::string_view name) const {
     return nullptr;
 }
 
-void Screen::repaint() { game_->frontEnd().repaint(*this); }
+void Screen::repaint() {
+    game_->frontEnd().repaint(*this);
+}
 
-Career& Screen::career() const { return game_->career(); }
+Career& Screen::career() const {
+    return game_->career();
+}
 
 void Screen::controlChanged(Control& control) {
     ++revision_;
@@ -67,7 +71,9 @@ Frame& Screen::addFrame(std::string name, FrameSpec spec) {
     return add<Frame>(std::move(name), std::move(spec));
 }
 
-Line& Screen::addLine(std::string name, Rect rect) { return add<Line>(std::move(name), rect); }
+Line& Screen::addLine(std::string name, Rect rect) {
+    return add<Line>(std::move(name), rect);
+}
 
 Timer& Screen::addTimer(std::string name, Handler onTick) {
     return add<Timer>(std::move(name), std::move(onTick));

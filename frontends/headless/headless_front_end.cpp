@@ -28,13 +28,16 @@ void HeadlessFrontEnd::ended() {
     if (endSink_) endSink_();
 }
 
-std::vector<std::string> HeadlessFrontEnd::takeMessages() { return std::exchange(messages_, {}); }
+std::vector<std::string> HeadlessFrontEnd::takeMessages() {
+    return std::exchange(messages_, {});
+}
 
 void HeadlessFrontEnd::advance(Game& game, long long milliseconds) {
     const long long target = now_ + std::max(0LL, milliseconds);
     while (!game.ended() && !due_.empty()) {
-        auto next = std::min_element(due_.begin(), due_.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        });
         if (next->second > target) break;
         Timer* timer = next->first;
         now_ = next->second;

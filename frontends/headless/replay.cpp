@@ -23,7 +23,9 @@ void emit(std::ostream& out, const nlohmann::json& object) {
     out << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -48,8 +50,9 @@ struct LineError {
 class ReplayRunner {
 public:
     ReplayRunner(std::ostream& out, RandomSource* random) : out_(out), session_(random) {
-        session_.frontEnd().onMessage(
-            [this](const std::string& text) { emit(out_, {{"message", text}}); });
+        session_.frontEnd().onMessage([this](const std::string& text) {
+            emit(out_, {{"message", text}});
+        });
         session_.frontEnd().onEnd([this] { emit(out_, {{"ended", true}}); });
         session_.game().start();
     }
@@ -101,8 +104,7 @@ private:
         }
         if (!text.is_string()) return LineError{"the text to type must be one JSON string literal"};
         if (auto unknown = checkNames(screen, control)) return unknown;
-        const InputResult result =
-            session_.game().type(screen, control, text.get<std::string>());
+        const InputResult result = session_.game().type(screen, control, text.get<std::string>());
         if (result == InputResult::notATextBox) {
             return LineError{std::string(control) + " on " + std::string(screen) +
                              " is not a text box"};

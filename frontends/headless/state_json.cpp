@@ -8,7 +8,9 @@ namespace grindstar {
 namespace {
 
 nlohmann::json runScoresJson(const RunScores& scores) {
-    return {{"run1", scores.run1}, {"run2", scores.run2}, {"run3", scores.run3},
+    return {{"run1", scores.run1},
+            {"run2", scores.run2},
+            {"run3", scores.run3},
             {"total", scores.total}};
 }
 

@@ -7,11 +7,11 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QStyle>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -39,8 +39,7 @@ protected:
         QPainter painter(this);
         const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
         style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | wrap,
-                              palette(), isEnabled(), text().left(kLongestDrawn),
-                              foregroundRole());
+                              palette(), isEnabled(), text().left(kLongestDrawn), foregroundRole());
     }
 
 private:

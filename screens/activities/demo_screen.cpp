@@ -53,7 +53,7 @@ constexpr std::array<Demo, 8> kDemos{{
 // demo: style points into cash and TV points. The office lets the player in
 // only with 50 style points; once inside, demos may take them below zero.
 class DemoScreen final : public Screen {
-  public:
+public:
     explicit DemoScreen(Game& game) : Screen(game, "demo", "demo", {420, 266}) {
         addLabel("Label1",
                  {.caption = "Demos", .rect = {16, 10, 300, 32}, .font = look::arial(18, true)});
@@ -69,7 +69,7 @@ class DemoScreen final : public Screen {
                   [this] { Command2_Click(); });
     }
 
-  private:
+private:
     // "do demo": one cash check per press, then every selected demo in turn,
     // each clearing its own selection once done. A refused demo stops the
     // press; a demo done before it stays done.

@@ -63,7 +63,7 @@ constexpr std::array<Practice, 9> kPractices{{
 
 // practice: cash into style and hall of fame points.
 class PracticeScreen final : public Screen {
-  public:
+public:
     explicit PracticeScreen(Game& game) : Screen(game, "practice", "Grindstar ", {440, 286}) {
         addLabel("Label1", {.caption = "Practice Tricks",
                             .rect = {16, 10, 300, 32},
@@ -85,7 +85,7 @@ class PracticeScreen final : public Screen {
         addLine("Line6", {220, 56, 0, 164});
     }
 
-  private:
+private:
     const Practice* selected() const {
         for (const Practice& practice : kPractices) {
             if (get<OptionButton>(practice.option).value()) return &practice;

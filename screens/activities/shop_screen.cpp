@@ -77,7 +77,7 @@ constexpr int kItemWidth = 96;
 
 // trucks1 and wheels: four items in one group, "buy" and "go back".
 class ShopScreen final : public Screen {
-  public:
+public:
     ShopScreen(Game& game, const ShopSpec& spec)
         : Screen(game, std::string(spec.name), std::string(spec.caption), {460, 226}), spec_(spec) {
         addLabel("Label1", {.caption = std::string(spec_.title),
@@ -108,7 +108,7 @@ class ShopScreen final : public Screen {
                   [this] { Command2_Click(); });
     }
 
-  private:
+private:
     const ShopItem* selected() const {
         for (int i = 0; i < 4; ++i) {
             if (get<OptionButton>("Option" + std::to_string(i + 1)).value()) {

@@ -30,7 +30,7 @@ struct EventDescriptor {
     int subtitleLeftBlanks;          // Label12: blanks, text, blanks
     std::string_view subtitleText;
     int subtitleRightBlanks;
-    RunScores Career::*scores;       // the run-score record it writes
+    RunScores Career::*scores;  // the run-score record it writes
     const PrizeTable* prizes;
     std::string_view podiumMessageLabel;  // where "3rd place" .. "1st place" go
     std::string_view next;                // the screen "Continue" opens

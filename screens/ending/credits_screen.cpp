@@ -14,7 +14,7 @@ constexpr int kScrollInterval = 200;
 
 // cred: the last screen. Its caption scrolls until "exit" ends the program.
 class CreditsScreen final : public Screen {
-  public:
+public:
     explicit CreditsScreen(Game& game) : Screen(game, "cred", "Grindstar ", {440, 236}) {
         // The caption moves, so a screen reader needs a name that stays put.
         setAccessibleName("Grindstar credits");
@@ -37,7 +37,7 @@ class CreditsScreen final : public Screen {
         addTimer("TimerCaption", [this] { TimerCaption_Timer(); });
     }
 
-  private:
+private:
     void Form_Load() override { ScrollCaption(true); }
     void TimerCaption_Timer() { ScrollCaption(false); }
 

@@ -35,7 +35,7 @@ std::string_view rankFor(long long score) {
 
 // bcred: the career summed into one score and a rank, after the X-Games.
 class FinalScoreScreen final : public Screen {
-  public:
+public:
     explicit FinalScoreScreen(Game& game)
         : Screen(game, "bcred", "Congrats - You completed the game", {480, 196}) {
         addLabel("Label1", {.caption = "Well Done !!!!!!!!!!!",
@@ -54,7 +54,7 @@ class FinalScoreScreen final : public Screen {
         addLine("Line1", {288, 68, 0, 112});
     }
 
-  private:
+private:
     void Form_Load() override { get<Label>("Label2").setCaption(""); }
 
     // Five fields of up to 32767 each can sum past what one Integer holds, so

@@ -35,6 +35,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> makeNameScreen(Game& game) { return std::make_unique<NameScreen>(game); }
+std::unique_ptr<Screen> makeNameScreen(Game& game) {
+    return std::make_unique<NameScreen>(game);
+}
 
 }  // namespace grindstar

@@ -9,9 +9,8 @@ class TitleScreen final : public Screen {
 public:
     explicit TitleScreen(Game& game) : Screen(game, "frmSplash", "", {420, 220}) {
         setAccessibleName("Grindstar");
-        addLabel("Label1", {.caption = "   Grindstar",
-                            .rect = {20, 24, 380, 64},
-                            .font = look::arial(36)});
+        addLabel("Label1",
+                 {.caption = "   Grindstar", .rect = {20, 24, 380, 64}, .font = look::arial(36)});
         addLabel("Label2", {.caption = "a skateboarding career by the Grindstar team",
                             .rect = {20, 100, 380, 20},
                             .align = Align::center});
@@ -29,6 +28,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> makeTitleScreen(Game& game) { return std::make_unique<TitleScreen>(game); }
+std::unique_ptr<Screen> makeTitleScreen(Game& game) {
+    return std::make_unique<TitleScreen>(game);
+}
 
 }  // namespace grindstar

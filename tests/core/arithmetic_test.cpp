@@ -21,7 +21,9 @@ struct SumCase {
     std::optional<int> difference;
 };
 
-void PrintTo(const SumCase& c, std::ostream* out) { *out << c.a << " and " << c.b; }
+void PrintTo(const SumCase& c, std::ostream* out) {
+    *out << c.a << " and " << c.b;
+}
 
 class CheckedArithmetic : public testing::TestWithParam<SumCase> {};
 
@@ -39,14 +41,12 @@ TEST_P(CheckedArithmetic, StaysInsideSixteenBits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, CheckedArithmetic,
-                         testing::Values(SumCase{32766, 1, 32767, 32765},
-                                         SumCase{32767, 1, std::nullopt, 32766},
-                                         SumCase{-32768, 1, -32767, std::nullopt},
-                                         SumCase{-32767, -1, -32768, -32766},
-                                         SumCase{-32768, -1, std::nullopt, -32767},
-                                         SumCase{0, -32768, -32768, std::nullopt},
-                                         SumCase{100, -250, -150, 350}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CheckedArithmetic,
+    testing::Values(SumCase{32766, 1, 32767, 32765}, SumCase{32767, 1, std::nullopt, 32766},
+                    SumCase{-32768, 1, -32767, std::nullopt}, SumCase{-32767, -1, -32768, -32766},
+                    SumCase{-32768, -1, std::nullopt, -32767},
+                    SumCase{0, -32768, -32768, std::nullopt}, SumCase{100, -250, -150, 350}));
 
 TEST(NumberToText, PlainDecimalWithMinusAndNoLeadingBlank) {
     EXPECT_EQ(numberToText(0), "0");
@@ -61,7 +61,9 @@ struct RoundCase {
     int expected;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.value; }
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.value;
+}
 
 class RealToNumber : public testing::TestWithParam<RoundCase> {};
 

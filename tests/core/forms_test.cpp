@@ -48,9 +48,8 @@ private:
 class Forms : public testing::Test {
 protected:
     Forms() {
-        catalog_.emplace("Probe", [this](Game& game) {
-            return std::make_unique<ProbeScreen>(game, log_);
-        });
+        catalog_.emplace("Probe",
+                         [this](Game& game) { return std::make_unique<ProbeScreen>(game, log_); });
     }
 
     ProbeScreen& probe() { return static_cast<ProbeScreen&>(*game_.screen("Probe")); }
@@ -91,7 +90,8 @@ TEST_F(Forms, OptionsGroupByContainer) {
     game_.show("Probe");
     probe().option("Option1").setValue(true);
     probe().option("Option3").setValue(true);
-    EXPECT_TRUE(probe().option("Option1").value()) << "a frame's option must not clear the screen's";
+    EXPECT_TRUE(probe().option("Option1").value())
+        << "a frame's option must not clear the screen's";
     probe().option("Option2").setValue(true);
     EXPECT_FALSE(probe().option("Option1").value());
     EXPECT_TRUE(probe().option("Option3").value());

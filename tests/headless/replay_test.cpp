@@ -30,7 +30,9 @@ struct BadLine {
     int line;
 };
 
-void PrintTo(const BadLine& bad, std::ostream* out) { *out << bad.name; }
+void PrintTo(const BadLine& bad, std::ostream* out) {
+    *out << bad.name;
+}
 
 class ReplayErrors : public testing::TestWithParam<BadLine> {};
 

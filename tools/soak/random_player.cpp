@@ -16,13 +16,16 @@ namespace grindstar::soak {
 
 std::string Event::scriptLine() const {
     switch (kind) {
-        case Kind::click: return "click " + screen + " " + control;
+        case Kind::click:
+            return "click " + screen + " " + control;
         case Kind::type:
             return "type " + screen + " " + control + " " +
                    nlohmann::json(text).dump(-1, ' ', false,
                                              nlohmann::json::error_handler_t::replace);
-        case Kind::wait: return "wait " + std::to_string(milliseconds);
-        case Kind::close: return "close " + screen;
+        case Kind::wait:
+            return "wait " + std::to_string(milliseconds);
+        case Kind::close:
+            return "close " + screen;
     }
     return {};
 }
@@ -30,10 +33,18 @@ std::string Event::scriptLine() const {
 namespace {
 
 // Names a player might type, hostile ones among them.
-const std::array<std::string_view, 12> kNames{
-    "zorp", "zorp", "Kim", "", "   ", "Zorp", "<b>bold</b> &amp; <img src=x>",
-    "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d abc", "\xf0\x9f\x9b\xb9 e\xcc\x81", "tab\there",
-    std::string_view("nul\0inside", 10), "zorp "};
+const std::array<std::string_view, 12> kNames{"zorp",
+                                              "zorp",
+                                              "Kim",
+                                              "",
+                                              "   ",
+                                              "Zorp",
+                                              "<b>bold</b> &amp; <img src=x>",
+                                              "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d abc",
+                                              "\xf0\x9f\x9b\xb9 e\xcc\x81",
+                                              "tab\there",
+                                              std::string_view("nul\0inside", 10),
+                                              "zorp "};
 
 // Messages that refuse an action: a refusal must leave the career as it was.
 bool isRefusal(const std::string& message) {
@@ -70,11 +81,15 @@ public:
         const std::vector<std::string> visibleBefore = visibleScreens();
         InputResult result = InputResult::done;
         switch (event.kind) {
-            case Event::Kind::click: result = game().click(event.screen, event.control); break;
+            case Event::Kind::click:
+                result = game().click(event.screen, event.control);
+                break;
             case Event::Kind::type:
                 result = game().type(event.screen, event.control, event.text);
                 break;
-            case Event::Kind::close: result = game().close(event.screen); break;
+            case Event::Kind::close:
+                result = game().close(event.screen);
+                break;
             case Event::Kind::wait:
                 session_.frontEnd().advance(game(), event.milliseconds);
                 break;
@@ -261,10 +276,8 @@ private:
             {"Form1", {"Command1", "Command1", "Command1"}},
         }};
         if (shown.name() == "Form1" && unit() < 0.5) {
-            return Event{.kind = Event::Kind::type,
-                         .screen = "Form1",
-                         .control = "Text1",
-                         .text = "zorp"};
+            return Event{
+                .kind = Event::Kind::type, .screen = "Form1", .control = "Text1", .text = "zorp"};
         }
         for (const Lead& lead : kLeads) {
             if (lead.screen != shown.name()) continue;
@@ -279,10 +292,10 @@ private:
     // A click anywhere: hidden screens and disabled controls included.
     Event anyControl(Game& game) {
         static constexpr std::array<std::string_view, 26> kScreens{
-            "frmSplash", "Form1",  "Form2",  "Form3",  "Form6",   "Form11",  "Form4",
-            "form5",     "Form7",  "Form8",  "Form9",  "Form10",  "Form12",  "Form13",
-            "Form14",    "Form15", "xgame",  "tv",     "Form16",  "practice", "demo",
-            "trucks1",   "wheels", "bcred",  "cred",   "frmSplash"};
+            "frmSplash", "Form1",  "Form2", "Form3", "Form6",    "Form11",   "Form4",
+            "form5",     "Form7",  "Form8", "Form9", "Form10",   "Form12",   "Form13",
+            "Form14",    "Form15", "xgame", "tv",    "Form16",   "practice", "demo",
+            "trucks1",   "wheels", "bcred", "cred",  "frmSplash"};
         const std::string_view name = kScreens[pick(kScreens.size() - 1)];
         Screen* screen = game.screen(name);
         if (screen == nullptr || screen->controls().empty()) {

@@ -9,7 +9,7 @@ namespace grindstar {
 namespace {
 
 class Demo : public ScreenTest {
-  protected:
+protected:
     Demo() { open("demo"); }
 
     void doDemo() { click("demo", "Command1"); }

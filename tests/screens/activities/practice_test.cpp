@@ -10,7 +10,7 @@ namespace grindstar {
 namespace {
 
 class Practice : public ScreenTest {
-  protected:
+protected:
     Practice() { open("practice"); }
 
     void learn() { click("practice", "Command1"); }

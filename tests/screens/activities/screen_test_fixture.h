@@ -15,7 +15,7 @@ namespace grindstar {
 // A fresh career on the headless front end, with the screen under test shown
 // directly: the career fields a test needs are set on career() by hand.
 class ScreenTest : public testing::Test {
-  protected:
+protected:
     Game& game() { return session_.game(); }
     Career& career() { return session_.career(); }
 

@@ -9,7 +9,7 @@ namespace grindstar {
 namespace {
 
 class Shop : public ScreenTest {
-  protected:
+protected:
     void buy(const char* shop) { click(shop, "Command1"); }
 };
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryItem,
                                          PurchaseCase{"wheels", "Option4", 100, 110, kThanks110}));
 
 class EachShop : public Shop, public testing::WithParamInterface<const char*> {
-  protected:
+protected:
     EachShop() { open(GetParam()); }
     const char* shop() { return GetParam(); }
 };

@@ -9,7 +9,7 @@ namespace grindstar {
 namespace {
 
 class Credits : public ScreenTest {
-  protected:
+protected:
     Credits() { open("cred"); }
 
     void tick() { session_.frontEnd().advance(game(), 200); }

@@ -9,7 +9,7 @@ namespace grindstar {
 namespace {
 
 class FinalScore : public ScreenTest {
-  protected:
+protected:
     FinalScore() { open("bcred"); }
     void getScore() { click("bcred", "Command1"); }
 };

@@ -142,7 +142,8 @@ TEST_F(NewCareer, TheSummaryShowsTheChoicesAndGoesNowhereWithoutAnEvent) {
     EXPECT_EQ(caption("Form6", "L2"), "Zuzur Clothing");
     EXPECT_EQ(caption("Form6", "L3"), "black");
     click("Form6", "Command1");
-    EXPECT_TRUE(game().screen("Form6")->visible()) << "no event was chosen, so no competition opens";
+    EXPECT_TRUE(game().screen("Form6")->visible())
+        << "no event was chosen, so no competition opens";
 }
 
 TEST_F(NewCareer, TheSummaryOpensTheCompetitionOfTheEventByExactName) {
