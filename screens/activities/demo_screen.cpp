@@ -20,33 +20,27 @@ struct Demo {
     std::string_view message;
 };
 
-constexpr int kLeftColumn = 32;
-constexpr int kRightColumn = 222;
-constexpr int kColumnWidth = 172;
-constexpr int kRow = 30;
-constexpr int kFirstRow = 74;
-
-constexpr Rect leftRow(int row) {
-    return {kLeftColumn, kFirstRow + row * kRow, kColumnWidth, look::kOptionHeight};
-}
-constexpr Rect rightRow(int row) {
-    return {kRightColumn, kFirstRow + row * kRow, kColumnWidth, look::kOptionHeight};
-}
+constexpr look::TwoColumns kColumns{
+    .left = 32, .right = 222, .width = 172, .firstRow = 74, .rowHeight = 30};
 
 // In the order "do demo" visits them. "Newcastle Demo" sits inside the frame
 // and so forms a group of its own: it can be picked beside one of the others.
 constexpr std::array<Demo, 8> kDemos{{
-    {"Option1", "Newcastle Demo", "Frame1", leftRow(0), 10,
+    {"Option1", "Newcastle Demo", "Frame1", kColumns.leftRow(0), 10,
      "you have +10 cash ,-10 style and +10 tvs pts"},
-    {"Option2", "London Demo", "", leftRow(1), 20, "you have +20 cash,-20 style and +20 tvs pts"},
-    {"Option3", "Spanish Tour", "", leftRow(2), 30, "you have +30 cash ,-30 style and +30 tvs pts"},
-    {"Option4", "Australian Tour", "", leftRow(3), 40,
+    {"Option2", "London Demo", "", kColumns.leftRow(1), 20,
+     "you have +20 cash,-20 style and +20 tvs pts"},
+    {"Option3", "Spanish Tour", "", kColumns.leftRow(2), 30,
+     "you have +30 cash ,-30 style and +30 tvs pts"},
+    {"Option4", "Australian Tour", "", kColumns.leftRow(3), 40,
      "you have +40 cash,-40 style and +40 tvs pts"},
-    {"Option5", "Canada Tour", "", rightRow(0), 50, "you have +50 cash,-50 style and +50 tvs pts"},
-    {"Option6", "European Tour", "", rightRow(1), 60,
+    {"Option5", "Canada Tour", "", kColumns.rightRow(0), 50,
+     "you have +50 cash,-50 style and +50 tvs pts"},
+    {"Option6", "European Tour", "", kColumns.rightRow(1), 60,
      "you have +60 cash,-60 style and +60 tvs pts"},
-    {"Option7", "U.S.A. Tour", "", rightRow(2), 70, "you have +70 cash,-70 style and +70 tvs pts"},
-    {"Option8", "World Demo Tour", "", rightRow(3), 80,
+    {"Option7", "U.S.A. Tour", "", kColumns.rightRow(2), 70,
+     "you have +70 cash,-70 style and +70 tvs pts"},
+    {"Option8", "World Demo Tour", "", kColumns.rightRow(3), 80,
      "you have +80 cash, -80 style and +80 tvs pts"},
 }};
 

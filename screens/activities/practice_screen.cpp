@@ -22,43 +22,36 @@ struct Practice {
     std::string_view thanks;
 };
 
-constexpr int kLeftColumn = 32;
-constexpr int kRightColumn = 236;
-constexpr int kColumnWidth = 176;
-constexpr int kRow = 30;
-constexpr int kFirstRow = 66;
-
-constexpr Rect leftRow(int row) {
-    return {kLeftColumn, kFirstRow + row * kRow, kColumnWidth, look::kOptionHeight};
-}
-constexpr Rect rightRow(int row) {
-    return {kRightColumn, kFirstRow + row * kRow, kColumnWidth, look::kOptionHeight};
-}
+constexpr look::TwoColumns kColumns{
+    .left = 32, .right = 236, .width = 176, .firstRow = 66, .rowHeight = 30};
 
 // "Basic - Advanced Tricks" stands two lines high; the row under it moves down.
-constexpr Rect kTwoLineRow{kLeftColumn, kFirstRow + 2 * kRow, kColumnWidth, 36};
-constexpr Rect kBelowTwoLineRow{kLeftColumn, kFirstRow + 3 * kRow + 16, kColumnWidth,
-                                look::kOptionHeight};
+constexpr Rect kTwoLineRow{kColumns.left, kColumns.firstRow + 2 * kColumns.rowHeight,
+                           kColumns.width, 36};
+constexpr Rect kBelowTwoLineRow{kColumns.left, kColumns.firstRow + 3 * kColumns.rowHeight + 16,
+                                kColumns.width, look::kOptionHeight};
 
 // Three price tiers; "Rest" is an ordinary member of the dearest one. Left
 // column top to bottom, then right column top to bottom.
 constexpr std::array<Practice, 9> kPractices{{
-    {"Option1", "Skating About", leftRow(0), 2, 4, 1,
+    {"Option1", "Skating About", kColumns.leftRow(0), 2, 4, 1,
      "thank you. you have spent £2 on practicing "},
-    {"Option2", "Simple Tricks", leftRow(1), 4, 6, 2,
+    {"Option2", "Simple Tricks", kColumns.leftRow(1), 4, 6, 2,
      "thank you. you have spent £4 on practicing "},
     {"Option3", "Basic - Advanced Tricks", kTwoLineRow, 4, 6, 2,
      "thank you. you have spent £4 on practicing "},
     {"Option5", "Skatepark Practice", kBelowTwoLineRow, 4, 6, 2,
      "thank you. you have spent £4 on practicing "},
-    {"Option6", "Vert Practice ", rightRow(0), 4, 6, 2,
+    {"Option6", "Vert Practice ", kColumns.rightRow(0), 4, 6, 2,
      "thank you. you have spent £4 on practicing "},
-    {"Option7", "Street Practice", rightRow(1), 4, 6, 2,
+    {"Option7", "Street Practice", kColumns.rightRow(1), 4, 6, 2,
      "thank you. you have spent £4 on practicing "},
-    {"Option8", "Slalom ", rightRow(2), 10, 10, 4, "thank you. you have spent £10 on practicing "},
-    {"Option4", "Demo Practice", rightRow(3), 10, 10, 4,
+    {"Option8", "Slalom ", kColumns.rightRow(2), 10, 10, 4,
      "thank you. you have spent £10 on practicing "},
-    {"Option10", "Rest", rightRow(4), 10, 10, 4, "thank you. you have spent £10 on practicing "},
+    {"Option4", "Demo Practice", kColumns.rightRow(3), 10, 10, 4,
+     "thank you. you have spent £10 on practicing "},
+    {"Option10", "Rest", kColumns.rightRow(4), 10, 10, 4,
+     "thank you. you have spent £10 on practicing "},
 }};
 
 // practice: cash into style and hall of fame points.

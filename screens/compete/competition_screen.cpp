@@ -166,9 +166,9 @@ private:
         if (score >= kShownCap) shown.setCaption(numberToText(kShownCap));
     }
 
-    // Adds up the runs as shown, places the skater by band and pays the
-    // prize. A prize that does not fit pays nothing and records nothing;
-    // the screen still shows the result and lets the player go on.
+    // Records the runs as shown and their total, places the skater by band
+    // and pays the prize. A prize that does not fit is not paid; the runs
+    // stay recorded and the player goes on.
     void Command4_Click() {
         std::array<Integer, 3> shown{};
         int total = 0;
@@ -177,26 +177,25 @@ private:
             total += shown[i];
         }
         if (!fitsInteger(total)) throw OverflowError();
-
-        get<Label>("scorelbl").setCaption(numberToText(total));
-        enableOnly("Command5");
-
-        CareerChange prize;
-        if (const Band* band = bandOf(total)) {
-            writeTable(band->table);
-            get<Label>(band->podium ? event_.podiumMessageLabel : "Label11")
-                .setCaption(std::string(band->message));
-            const Prize& paid =
-                (*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())];
-            prize.add(career().cash, paid.cash, Field::cash)
-                .add(career().hallOfFamePoints, paid.hallOfFamePoints, Field::hallOfFamePoints)
-                .add(career().skillPointsLeft, paid.skillPoints, Field::skillPoints);
-        }
-        if (!game().apply(prize)) return;
         career().finalRun1 = shown[0];
         career().finalRun2 = shown[1];
         career().finalRun3 = shown[2];
         scores().total = static_cast<Integer>(total);
+
+        get<Label>("scorelbl").setCaption(numberToText(total));
+        enableOnly("Command5");
+
+        const Band* band = bandOf(total);
+        if (band == nullptr) return;
+        writeTable(band->table);
+        get<Label>(band->podium ? event_.podiumMessageLabel : "Label11")
+            .setCaption(std::string(band->message));
+        const Prize& paid = (*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())];
+        CareerChange prize;
+        prize.add(career().cash, paid.cash, Field::cash)
+            .add(career().hallOfFamePoints, paid.hallOfFamePoints, Field::hallOfFamePoints)
+            .add(career().skillPointsLeft, paid.skillPoints, Field::skillPoints);
+        game().apply(prize);
     }
 
     // Leaves for the next screen and readies this one for the next visit.

@@ -64,6 +64,22 @@ bool isCompetition(std::string_view screen) {
     return std::find(kScreens.begin(), kScreens.end(), screen) != kScreens.end();
 }
 
+// "Final Score" records the runs as shown and their total before it pays the
+// prize, so a refused prize leaves those recorded.
+Career withRunsRecorded(Career expected, const Career& after, const Event& event) {
+    if (!isCompetition(event.screen) || event.control != "Command4") return expected;
+    expected.finalRun1 = after.finalRun1;
+    expected.finalRun2 = after.finalRun2;
+    expected.finalRun3 = after.finalRun3;
+    for (RunScores Career::*scores :
+         {&Career::supermarketScores, &Career::localScores, &Career::skateJamScores,
+          &Career::vertScores, &Career::semiProScores, &Career::skateMagScores,
+          &Career::regionalScores, &Career::englishVertScores, &Career::xGamesScores}) {
+        (expected.*scores).total = (after.*scores).total;
+    }
+    return expected;
+}
+
 // Plays events one at a time on a fresh run and checks the invariants after
 // each one.
 class Referee {
@@ -130,7 +146,7 @@ private:
         }
         ++checks_;
         if (!messages.empty() && std::all_of(messages.begin(), messages.end(), isRefusal) &&
-            after != before) {
+            after != withRunsRecorded(before, after, event)) {
             return fail("a refused action changes no career field");
         }
         ++checks_;

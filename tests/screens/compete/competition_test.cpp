@@ -287,16 +287,20 @@ TEST_F(Competition, ContinueGoesToTheOfficeAndReadiesTheScreen) {
     }
 }
 
-TEST_F(Competition, APrizeThatWouldOverflowPaysAndRecordsNothing) {
+TEST_F(Competition, APrizeThatWouldOverflowIsNotPaidButTheRunsAreRecorded) {
     career().cash = 32760;
     career().hallOfFamePoints = 7;
     career().skillPointsLeft = 2;
     skate("Form15", 10, 10, 10);
-    const Career before = career();
+    Career expected = career();
+    expected.finalRun1 = 10;
+    expected.finalRun2 = 10;
+    expected.finalRun3 = 10;
+    expected.englishVertScores.total = 30;
     click("Form15", "Command4");
     EXPECT_EQ(messages(),
               Names{"Sorry, that would take your cash past 32767. Nothing was changed."});
-    EXPECT_EQ(career(), before);
+    EXPECT_EQ(career(), expected) << "no part of the prize is paid";
     EXPECT_EQ(caption("Form15", "Label11"), "1st place");
     EXPECT_EQ(caption("Form15", "scorelbl"), "30");
     EXPECT_EQ(caption("Form15", "p1"), "Kim");
