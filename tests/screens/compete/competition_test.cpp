@@ -56,6 +56,10 @@ struct EventScreen {
     std::string subtitle;
 };
 
+void PrintTo(const EventScreen& c, std::ostream* out) {
+    *out << c.screen;
+}
+
 class CompetitionLook : public Competition, public testing::WithParamInterface<EventScreen> {};
 
 TEST_P(CompetitionLook, ShowsItsEventAboveTheResultsAndTheRuns) {
@@ -128,6 +132,10 @@ struct SingleRun {
     int place;
 };
 
+void PrintTo(const SingleRun& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RunPlacing : public Competition, public testing::WithParamInterface<SingleRun> {};
 
 TEST_P(RunPlacing, ARunAlonePlacesTheSkater) {
@@ -199,6 +207,10 @@ struct BandCase {
     int hallOfFame;
     int skillPoints;
 };
+
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << "total " << c.total;
+}
 
 const Names kTenth{"Rob Kessling", "Gary Wendle",   "Owen Marsh",  "Leo Brackett", "Sam Tiverly",
                    "Neil Dorsey",  "Ray Pettigrew", "Kyle Vantor", "Danny Hale",   "Kim"};

@@ -99,6 +99,10 @@ struct Gate {
     bool opensAll;
 };
 
+void PrintTo(const Gate& c, std::ostream* out) {
+    *out << c.points << " hall of fame points";
+}
+
 class Gating : public EventSelection, public testing::WithParamInterface<Gate> {};
 
 TEST_P(Gating, CheckForOthersOpensAllEightFromFortyPoints) {

@@ -109,6 +109,10 @@ struct OkCase {
     int pointsLeft;  // after "ok"
 };
 
+void PrintTo(const OkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TrickSelectionOk : public TrickSelection, public testing::WithParamInterface<OkCase> {};
 
 TEST_P(TrickSelectionOk, AcceptsExactlyFiveWithinTheBudget) {
@@ -219,6 +223,10 @@ struct RefusedPick {
     int row;
     const char* refusal;
 };
+
+void PrintTo(const RefusedPick& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TrickSelectionRefusal : public TrickSelection,
                               public testing::WithParamInterface<RefusedPick> {};

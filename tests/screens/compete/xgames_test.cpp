@@ -68,6 +68,10 @@ struct XGamesPicks {
     bool accepted;
 };
 
+void PrintTo(const XGamesPicks& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class XGamesBudget : public XGames, public testing::WithParamInterface<XGamesPicks> {};
 
 TEST_P(XGamesBudget, SixteenPointsBuyFiveTricks) {
@@ -149,6 +153,10 @@ struct Podium {
     int prize;  // cash and hall of fame points
     int skillPoints;
 };
+
+void PrintTo(const Podium& c, std::ostream* out) {
+    *out << c.label11 << " " << c.label12;
+}
 
 class XGamesFinalScore : public XGames, public testing::WithParamInterface<Podium> {};
 

@@ -96,6 +96,10 @@ struct Door {
     const char* refusal;
 };
 
+void PrintTo(const Door& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OfficeDoors : public Office, public testing::WithParamInterface<Door> {};
 
 TEST_P(OfficeDoors, OpenOnlyWithEnoughPoints) {
