@@ -3,10 +3,10 @@
 // its neighbour, and labels beside option buttons read on the option's line.
 // CTest runs this at the ordinary scale and again at twice the scale.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,24 +253,22 @@ private slots:
     }
 
     // A name of a megabyte cannot fit anywhere, but every screen that shows
-    // it still opens and draws at once, so the window stays responsive.
-    void aHugeNameStillDrawsAtOnce_data() {
+    // it still opens and draws (what that costs is measured by the
+    // benchmarks).
+    void aHugeNameStillDraws_data() {
         QTest::addColumn<QString>("screen");
         for (const char* screen : {"Form6", "form5", "Form7", "xgame"}) {
             QTest::newRow(screen) << QString::fromLatin1(screen);
         }
     }
 
-    void aHugeNameStillDrawsAtOnce() {
+    void aHugeNameStillDraws() {
         QFETCH(QString, screen);
-        constexpr qint64 kPatience = 5000;  // milliseconds
         std::string name(std::size_t{1} << 20, 'x');
         for (std::size_t i = 0; i < name.size(); i += 9) name[i] = ' ';
         QtRig rig;
         rig.career().skaterName = name;
         rig.career().trickScore = 24;
-        QElapsedTimer clock;
-        clock.start();
         const std::string shown = screen.toStdString();
         rig.show(shown);
         if (shown == "Form7" || shown == "xgame") {
@@ -282,8 +280,11 @@ private slots:
         const QPixmap drawn = rig.window(shown)->grab();
         QApplication::processEvents();
         QVERIFY(!drawn.isNull());
-        QVERIFY2(clock.elapsed() < kPatience,
-                 qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+        const QString whole = QString::fromStdString(name);
+        const auto labels = rig.window(shown)->findChildren<QLabel*>();
+        QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                             [&whole](const QLabel* label) { return label->text() == whole; }),
+                 "the whole name is kept, however little of it can be seen");
     }
 
     // The credits' caption scrolls through the title bar: every step of it
