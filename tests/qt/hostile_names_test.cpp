@@ -208,13 +208,6 @@ QByteArray bytes(const std::string& text) {
 
 }  // namespace
 
-// Fails the test and leaves the calling test function.
-#define STEP(expression)                        \
-    do {                                        \
-        expression;                             \
-        if (QTest::currentTestFailed()) return; \
-    } while (false)
-
 class HostileNamesTest : public QObject {
     Q_OBJECT
 

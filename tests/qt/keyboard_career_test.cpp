@@ -52,13 +52,6 @@ QString focusPath() {
 
 }  // namespace
 
-// Fails the test and leaves the calling test function.
-#define STEP(expression)                        \
-    do {                                        \
-        expression;                             \
-        if (QTest::currentTestFailed()) return; \
-    } while (false)
-
 class KeyboardCareerTest : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,14 @@
 #include "core/random_source.h"
 #include "frontends/qt/qt_front_end.h"
 #include "screens/catalog.h"
+
+// Runs one step of a test function that asserts inside helpers, and leaves
+// the test function as soon as the step has failed.
+#define STEP(expression)                        \
+    do {                                        \
+        expression;                             \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
 
 namespace grindstar {
 
