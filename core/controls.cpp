@@ -26,12 +26,12 @@ void Control::setAccessibleName(std::string name) {
     changed();
 }
 
-Label::Label(Screen& screen, std::string name, LabelSpec spec)
-    : Control(screen, Kind::label, std::move(name), spec.rect),
-      caption_(std::move(spec.caption)),
-      font_(std::move(spec.font)),
-      wrap_(spec.wrap),
-      align_(spec.align) {}
+Label::Label(Screen& screen, std::string name, LabelDesign design)
+    : Control(screen, Kind::label, std::move(name), design.rect),
+      caption_(std::move(design.caption)),
+      font_(std::move(design.font)),
+      wrap_(design.wrap),
+      align_(design.align) {}
 
 void Label::setCaption(std::string caption) {
     if (caption_ == caption) return;
@@ -39,10 +39,10 @@ void Label::setCaption(std::string caption) {
     changed();
 }
 
-CommandButton::CommandButton(Screen& screen, std::string name, ButtonSpec spec, Handler onClick)
-    : Control(screen, Kind::button, std::move(name), spec.rect),
-      caption_(std::move(spec.caption)),
-      font_(std::move(spec.font)),
+CommandButton::CommandButton(Screen& screen, std::string name, ButtonDesign design, Handler onClick)
+    : Control(screen, Kind::button, std::move(name), design.rect),
+      caption_(std::move(design.caption)),
+      font_(std::move(design.font)),
       onClick_(std::move(onClick)) {}
 
 void CommandButton::setCaption(std::string caption) {
@@ -55,11 +55,11 @@ void CommandButton::click() const {
     if (onClick_) onClick_();
 }
 
-OptionButton::OptionButton(Screen& screen, std::string name, OptionSpec spec, Handler onClick)
-    : Control(screen, Kind::option, std::move(name), spec.rect),
-      caption_(std::move(spec.caption)),
-      container_(std::move(spec.container)),
-      font_(std::move(spec.font)),
+OptionButton::OptionButton(Screen& screen, std::string name, OptionDesign design, Handler onClick)
+    : Control(screen, Kind::option, std::move(name), design.rect),
+      caption_(std::move(design.caption)),
+      container_(std::move(design.container)),
+      font_(std::move(design.font)),
       onClick_(std::move(onClick)) {}
 
 void OptionButton::setValue(bool value) {
@@ -83,8 +83,8 @@ void OptionButton::click() {
     if (onClick_) onClick_();
 }
 
-TextBox::TextBox(Screen& screen, std::string name, TextBoxSpec spec)
-    : Control(screen, Kind::textBox, std::move(name), spec.rect), font_(std::move(spec.font)) {}
+TextBox::TextBox(Screen& screen, std::string name, TextBoxDesign design)
+    : Control(screen, Kind::textBox, std::move(name), design.rect), font_(std::move(design.font)) {}
 
 void TextBox::setText(std::string text) {
     if (text_ == text) return;
@@ -92,8 +92,9 @@ void TextBox::setText(std::string text) {
     changed();
 }
 
-Frame::Frame(Screen& screen, std::string name, FrameSpec spec)
-    : Control(screen, Kind::frame, std::move(name), spec.rect), caption_(std::move(spec.caption)) {}
+Frame::Frame(Screen& screen, std::string name, FrameDesign design)
+    : Control(screen, Kind::frame, std::move(name), design.rect),
+      caption_(std::move(design.caption)) {}
 
 Line::Line(Screen& screen, std::string name, Rect rect)
     : Control(screen, Kind::line, std::move(name), rect) {}

@@ -69,7 +69,7 @@ private:
     std::uint64_t revision_ = 0;
 };
 
-struct LabelSpec {
+struct LabelDesign {
     std::string caption;
     Rect rect;
     Font font;
@@ -79,7 +79,7 @@ struct LabelSpec {
 
 class Label final : public Control {
 public:
-    Label(Screen& screen, std::string name, LabelSpec spec);
+    Label(Screen& screen, std::string name, LabelDesign design);
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -94,7 +94,7 @@ private:
     Align align_;
 };
 
-struct ButtonSpec {
+struct ButtonDesign {
     std::string caption;
     Rect rect;
     Font font;
@@ -102,7 +102,7 @@ struct ButtonSpec {
 
 class CommandButton final : public Control {
 public:
-    CommandButton(Screen& screen, std::string name, ButtonSpec spec, Handler onClick);
+    CommandButton(Screen& screen, std::string name, ButtonDesign design, Handler onClick);
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -115,7 +115,7 @@ private:
     Handler onClick_;
 };
 
-struct OptionSpec {
+struct OptionDesign {
     std::string caption;
     Rect rect;
     std::string container;  // empty: the screen itself; otherwise a frame's name
@@ -126,7 +126,7 @@ struct OptionSpec {
 // are one group, those inside one frame another.
 class OptionButton final : public Control {
 public:
-    OptionButton(Screen& screen, std::string name, OptionSpec spec, Handler onClick);
+    OptionButton(Screen& screen, std::string name, OptionDesign design, Handler onClick);
 
     const std::string& caption() const { return caption_; }
     const std::string& container() const { return container_; }
@@ -148,7 +148,7 @@ private:
     Handler onClick_;
 };
 
-struct TextBoxSpec {
+struct TextBoxDesign {
     Rect rect;
     Font font;
 };
@@ -156,7 +156,7 @@ struct TextBoxSpec {
 // A single-line text box without a length limit.
 class TextBox final : public Control {
 public:
-    TextBox(Screen& screen, std::string name, TextBoxSpec spec);
+    TextBox(Screen& screen, std::string name, TextBoxDesign design);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -167,14 +167,14 @@ private:
     Font font_;
 };
 
-struct FrameSpec {
+struct FrameDesign {
     std::string caption;
     Rect rect;
 };
 
 class Frame final : public Control {
 public:
-    Frame(Screen& screen, std::string name, FrameSpec spec);
+    Frame(Screen& screen, std::string name, FrameDesign design);
     const std::string& caption() const { return caption_; }
 
 private:

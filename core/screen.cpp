@@ -51,24 +51,24 @@ T& Screen::add(Args&&... args) {
     return added;
 }
 
-Label& Screen::addLabel(std::string name, LabelSpec spec) {
-    return add<Label>(std::move(name), std::move(spec));
+Label& Screen::addLabel(std::string name, LabelDesign design) {
+    return add<Label>(std::move(name), std::move(design));
 }
 
-CommandButton& Screen::addButton(std::string name, ButtonSpec spec, Handler onClick) {
-    return add<CommandButton>(std::move(name), std::move(spec), std::move(onClick));
+CommandButton& Screen::addButton(std::string name, ButtonDesign design, Handler onClick) {
+    return add<CommandButton>(std::move(name), std::move(design), std::move(onClick));
 }
 
-OptionButton& Screen::addOption(std::string name, OptionSpec spec, Handler onClick) {
-    return add<OptionButton>(std::move(name), std::move(spec), std::move(onClick));
+OptionButton& Screen::addOption(std::string name, OptionDesign design, Handler onClick) {
+    return add<OptionButton>(std::move(name), std::move(design), std::move(onClick));
 }
 
-TextBox& Screen::addTextBox(std::string name, TextBoxSpec spec) {
-    return add<TextBox>(std::move(name), std::move(spec));
+TextBox& Screen::addTextBox(std::string name, TextBoxDesign design) {
+    return add<TextBox>(std::move(name), std::move(design));
 }
 
-Frame& Screen::addFrame(std::string name, FrameSpec spec) {
-    return add<Frame>(std::move(name), std::move(spec));
+Frame& Screen::addFrame(std::string name, FrameDesign design) {
+    return add<Frame>(std::move(name), std::move(design));
 }
 
 Line& Screen::addLine(std::string name, Rect rect) {

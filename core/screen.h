@@ -60,11 +60,11 @@ protected:
 
     void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
 
-    Label& addLabel(std::string name, LabelSpec spec);
-    CommandButton& addButton(std::string name, ButtonSpec spec, Handler onClick);
-    OptionButton& addOption(std::string name, OptionSpec spec, Handler onClick = {});
-    TextBox& addTextBox(std::string name, TextBoxSpec spec);
-    Frame& addFrame(std::string name, FrameSpec spec);
+    Label& addLabel(std::string name, LabelDesign design);
+    CommandButton& addButton(std::string name, ButtonDesign design, Handler onClick);
+    OptionButton& addOption(std::string name, OptionDesign design, Handler onClick = {});
+    TextBox& addTextBox(std::string name, TextBoxDesign design);
+    Frame& addFrame(std::string name, FrameDesign design);
     Line& addLine(std::string name, Rect rect);
     Timer& addTimer(std::string name, Handler onTick);
 

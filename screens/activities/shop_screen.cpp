@@ -20,7 +20,7 @@ struct ShopItem {
     int reward;
 };
 
-struct ShopSpec {
+struct ShopDesign {
     std::string_view name;
     std::string_view caption;
     std::string_view title;
@@ -47,7 +47,7 @@ std::string_view thanksFor(int reward) {
     return found != kThanks.end() ? found->message : std::string_view{};
 }
 
-constexpr ShopSpec kTruckShop{
+constexpr ShopDesign kTruckShop{
     .name = "trucks1",
     .caption = "Trucks",
     .title = "Buy Trucks",
@@ -60,7 +60,7 @@ constexpr ShopSpec kTruckShop{
 
 // The wheels charge what their labels say, the truck shop's prices for the
 // same rewards.
-constexpr ShopSpec kWheelShop{
+constexpr ShopDesign kWheelShop{
     .name = "wheels",
     .caption = "Wheels",
     .title = "Buy Wheels",
@@ -78,28 +78,29 @@ constexpr int kItemWidth = 96;
 // trucks1 and wheels: four items in one group, "buy" and "go back".
 class ShopScreen final : public Screen {
 public:
-    ShopScreen(Game& game, const ShopSpec& spec)
-        : Screen(game, std::string(spec.name), std::string(spec.caption), {460, 226}), spec_(spec) {
-        addLabel("Label1", {.caption = std::string(spec_.title),
+    ShopScreen(Game& game, const ShopDesign& design)
+        : Screen(game, std::string(design.name), std::string(design.caption), {460, 226}),
+          design_(design) {
+        addLabel("Label1", {.caption = std::string(design_.title),
                             .rect = {16, 10, 300, 32},
                             .font = look::arial(18, true)});
         addLabel("Label2", {.caption = "buy some wheels", .rect = {16, 46, 300, 18}});
-        const int priceTop = spec_.shelfFrame ? 96 : 84;
-        const int optionTop = spec_.shelfFrame ? 136 : 108;
-        if (spec_.shelfFrame) {
+        const int priceTop = design_.shelfFrame ? 96 : 84;
+        const int optionTop = design_.shelfFrame ? 136 : 108;
+        if (design_.shelfFrame) {
             addFrame("Frame1",
-                     {.caption = std::string(*spec_.shelfFrame), .rect = {16, 74, 428, 50}});
+                     {.caption = std::string(*design_.shelfFrame), .rect = {16, 74, 428, 50}});
         }
         for (int i = 0; i < 4; ++i) {
             addLabel(
                 "Label" + std::to_string(i + 3),
-                {.caption = std::string(spec_.items[i].priceLabel),
+                {.caption = std::string(design_.items[i].priceLabel),
                  .rect = {kItemLeft + i * kItemPitch, priceTop, kItemWidth, look::kLabelHeight}});
         }
         for (int i = 0; i < 4; ++i) {
             addOption(
                 "Option" + std::to_string(i + 1),
-                {.caption = std::string(spec_.items[i].caption),
+                {.caption = std::string(design_.items[i].caption),
                  .rect = {kItemLeft + i * kItemPitch, optionTop, kItemWidth, look::kOptionHeight}});
         }
         addButton("Command1", {.caption = "buy", .rect = {16, 176, 110, 34}},
@@ -112,7 +113,7 @@ private:
     const ShopItem* selected() const {
         for (int i = 0; i < 4; ++i) {
             if (get<OptionButton>("Option" + std::to_string(i + 1)).value()) {
-                return &spec_.items[i];
+                return &design_.items[i];
             }
         }
         return nullptr;
@@ -136,10 +137,10 @@ private:
 
     void Command2_Click() {
         game().show(kOfficeScreen);
-        game().hide(spec_.name);
+        game().hide(design_.name);
     }
 
-    const ShopSpec& spec_;
+    const ShopDesign& design_;
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ struct SkillWords {
     std::string_view after;
 };
 
-struct TrickSelectionSpec {
+struct TrickSelectionDesign {
     std::string_view name;
     std::string_view caption;
     TrickTable tricks;
@@ -51,7 +51,7 @@ constexpr std::string_view kTooFew = "You have choosen to few Tricks. Please cho
 constexpr std::string_view kOverBudget =
     "Sorry you havent got enough points to choose these tricks.";
 
-constexpr TrickSelectionSpec kTrickSelection{
+constexpr TrickSelectionDesign kTrickSelection{
     .name = "form5",
     .caption = "Grindstar by the Grindstar team",
     .tricks = {{{"Ollie", "Option1", "1 point", 1, 1},
@@ -71,7 +71,7 @@ constexpr TrickSelectionSpec kTrickSelection{
     .next = "Form6",
 };
 
-constexpr TrickSelectionSpec kXGamesTrickSelection{
+constexpr TrickSelectionDesign kXGamesTrickSelection{
     .name = "Form16",
     .caption = "The X-Games",
     .tricks = {{{"360 spin", "Option1", "1 point", 1, 1},
@@ -111,14 +111,14 @@ constexpr int kTrickRow = 28;
 // form5 and Form16: five of seven tricks, paid for in skill points.
 class TrickSelectionScreen final : public Screen {
 public:
-    TrickSelectionScreen(Game& game, const TrickSelectionSpec& spec)
-        : Screen(game, std::string(spec.name), std::string(spec.caption),
-                 {spec.header ? 476 : 340, spec.header ? 378 : 404}),
-          spec_(spec) {
+    TrickSelectionScreen(Game& game, const TrickSelectionDesign& design)
+        : Screen(game, std::string(design.name), std::string(design.caption),
+                 {design.header ? 476 : 340, design.header ? 378 : 404}),
+          design_(design) {
         const int width = size().width;
-        const int left = spec_.header ? 32 + kHeaderWidth : 16;
+        const int left = design_.header ? 32 + kHeaderWidth : 16;
         addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
-        if (spec_.header) addHeader();
+        if (design_.header) addHeader();
         addLabel("Label1", {.caption = "Please Choose 5 Tricks",
                             .rect = {left, 48, 250, 22},
                             .font = look::arial(11, true)});
@@ -129,8 +129,8 @@ public:
                                         {.rect = {left + 130, 98, 20, look::kOptionHeight}});
         blank.setAccessibleName("no trick");
         blank.setValue(true);
-        for (std::size_t row = 0; row < spec_.tricks.size(); ++row) {
-            const TrickRow& trick = spec_.tricks[row];
+        for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
+            const TrickRow& trick = design_.tricks[row];
             const int y = 126 + static_cast<int>(row) * kTrickRow;
             const std::string number = std::to_string(row + 1);
             addLabel("trick" + number, {.caption = std::string(trick.caption),
@@ -144,8 +144,8 @@ public:
         }
         // Side by side under the tricks, or "choose  again" above "ok" on the
         // narrow screen.
-        const Rect again = spec_.header ? Rect{left, 330, 110, 32} : Rect{left, 328, 130, 28};
-        const Rect ok = spec_.header ? Rect{left + 130, 330, 110, 32} : Rect{left, 360, 130, 28};
+        const Rect again = design_.header ? Rect{left, 330, 110, 32} : Rect{left, 328, 130, 28};
+        const Rect ok = design_.header ? Rect{left + 130, 330, 110, 32} : Rect{left, 360, 130, 28};
         addButton("Command1", {.caption = "choose  again", .rect = again},
                   [this] { Command1_Click(); });
         addButton("cmdb", {.caption = "ok", .rect = ok}, [this] { cmdb_Click(); });
@@ -169,26 +169,26 @@ private:
 
     void Form_Open() override {
         Career& c = career();
-        if (spec_.fixedBudget) {
-            c.skillPoints = static_cast<Integer>(*spec_.fixedBudget);
-            c.skillPointsLeft = static_cast<Integer>(*spec_.fixedBudget);
+        if (design_.fixedBudget) {
+            c.skillPoints = static_cast<Integer>(*design_.fixedBudget);
+            c.skillPointsLeft = static_cast<Integer>(*design_.fixedBudget);
         } else {
             c.skillPointsLeft = c.skillPoints;
         }
-        showSkill(spec_.opening);
-        if (spec_.header) {
+        showSkill(design_.opening);
+        if (design_.header) {
             for (const HeaderRow& row : kHeader) {
                 get<Label>(row.value).setCaption(c.*row.field);
             }
         }
         // The X-Games picks join whatever the last ordinary selection left.
-        if (!spec_.fixedBudget) c.tricksChosen = 0;
+        if (!design_.fixedBudget) c.tricksChosen = 0;
     }
 
     void pick(std::size_t row) {
-        const TrickRow& trick = spec_.tricks[row];
+        const TrickRow& trick = design_.tricks[row];
         Career& c = career();
-        Integer& charged = (c.*spec_.charged)[row];
+        Integer& charged = (c.*design_.charged)[row];
         const int chargedAfter = charged + trick.cost;
         CareerChange change;
         change.add(c.trickScore, trick.score, Field::trickScore)
@@ -199,7 +199,7 @@ private:
             get<OptionButton>(kBlankChoice).setValue(true);
             return;
         }
-        (c.*spec_.cost)[row] = static_cast<Integer>(trick.cost);
+        (c.*design_.cost)[row] = static_cast<Integer>(trick.cost);
         // Each trick once per selection; the budget may go below 0 here, "ok"
         // is where an overspent selection is turned away.
         get<OptionButton>(trick.option).setEnabled(false);
@@ -207,7 +207,7 @@ private:
         get<OptionButton>(kBlankChoice).setValue(true);
     }
 
-    void Command1_Click() { resetSelection(spec_.chooseAgainEnding); }
+    void Command1_Click() { resetSelection(design_.chooseAgainEnding); }
 
     void cmdb_Click() {
         const Integer chosen = career().tricksChosen;
@@ -215,9 +215,9 @@ private:
             game().message(std::string(kTooMany));
             resetSelection(kPointsLeft.after);
         } else if (chosen == kPicks) {
-            game().show(spec_.next);
-            game().hide(spec_.name);
-            if (spec_.acceptedClears) clearPicks();
+            game().show(design_.next);
+            game().hide(design_.name);
+            if (design_.acceptedClears) clearPicks();
         } else {
             game().message(std::string(kTooFew));
             resetSelection(kPointsLeft.after);
@@ -226,8 +226,8 @@ private:
         // dismissed.
         if (career().skillPointsLeft < 0) {
             game().message(std::string(kOverBudget));
-            game().hide(spec_.next);
-            game().show(spec_.name);
+            game().hide(design_.next);
+            game().show(design_.name);
             resetSelection(kPointsLeft.after);
         }
     }
@@ -251,15 +251,15 @@ private:
     void clearPicks() {
         Career& c = career();
         c.tricksChosen = 0;
-        for (std::size_t row = 0; row < spec_.tricks.size(); ++row) {
-            (c.*spec_.charged)[row] = 0;
-            (c.*spec_.cost)[row] = static_cast<Integer>(spec_.tricks[row].cost);
-            get<OptionButton>(spec_.tricks[row].option).setEnabled(true);
+        for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
+            (c.*design_.charged)[row] = 0;
+            (c.*design_.cost)[row] = static_cast<Integer>(design_.tricks[row].cost);
+            get<OptionButton>(design_.tricks[row].option).setEnabled(true);
         }
         get<OptionButton>(kBlankChoice).setEnabled(true);
     }
 
-    const TrickSelectionSpec& spec_;
+    const TrickSelectionDesign& design_;
 };
 
 }  // namespace

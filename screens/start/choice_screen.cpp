@@ -5,39 +5,40 @@
 
 namespace grindstar {
 
-ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenSpec& spec)
-    : Screen(game, std::string(spec.name), std::string(spec.caption), {300, 260}), spec_(spec) {
+ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenDesign& design)
+    : Screen(game, std::string(design.name), std::string(design.caption), {300, 260}),
+      design_(design) {
     // Tab order: "ok" first, holding the focus, then the options upwards.
     addButton("Command1", {.caption = "ok", .rect = {100, 216, 100, 28}},
               [this] { Command1_Click(); });
     for (int row = 3; row >= 0; --row) {
-        const Choice& choice = spec_.choices[row];
+        const Choice& choice = design_.choices[row];
         const std::string number = std::to_string(row + 1);
         OptionButton& option =
             addOption("Option" + number, {.rect = {24, 48 + row * 28, 20, look::kOptionHeight}},
                       [this, &choice] { Option_Click(choice); });
         option.setAccessibleName(std::string(choice.label));
     }
-    addLabel("Label1", {.caption = std::string(spec_.heading),
+    addLabel("Label1", {.caption = std::string(design_.heading),
                         .rect = {24, 16, 252, 22},
                         .font = look::arial(12, true)});
     for (int row = 0; row < 4; ++row) {
         addLabel("Label" + std::to_string(row + 2),
-                 {.caption = std::string(spec_.choices[row].label),
+                 {.caption = std::string(design_.choices[row].label),
                   .rect = {50, 51 + row * 28, 200, look::kLabelHeight}});
     }
     addLabel("Label6",
-             {.caption = std::string(spec_.hint), .rect = {24, 172, 252, 34}, .wrap = true});
+             {.caption = std::string(design_.hint), .rect = {24, 172, 252, 34}, .wrap = true});
     addLine("Line1", {24, 162, 252, 0});
 }
 
 void ChoiceScreen::Option_Click(const Choice& choice) {
-    career().*spec_.field = std::string(choice.stored);
+    career().*design_.field = std::string(choice.stored);
 }
 
 void ChoiceScreen::Command1_Click() {
-    game().show(spec_.next);
-    game().hide(spec_.name);
+    game().show(design_.next);
+    game().hide(design_.name);
 }
 
 }  // namespace grindstar

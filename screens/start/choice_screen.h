@@ -15,7 +15,7 @@ struct Choice {
     std::string_view stored;
 };
 
-struct ChoiceScreenSpec {
+struct ChoiceScreenDesign {
     std::string_view name;
     std::string_view caption;
     std::string_view heading;
@@ -29,13 +29,13 @@ struct ChoiceScreenSpec {
 // asks for a choice (but does not insist), and "ok".
 class ChoiceScreen final : public Screen {
 public:
-    ChoiceScreen(Game& game, const ChoiceScreenSpec& spec);
+    ChoiceScreen(Game& game, const ChoiceScreenDesign& design);
 
 private:
     void Option_Click(const Choice& choice);
     void Command1_Click();
 
-    const ChoiceScreenSpec& spec_;
+    const ChoiceScreenDesign& design_;
 };
 
 }  // namespace grindstar

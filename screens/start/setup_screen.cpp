@@ -6,7 +6,7 @@ namespace grindstar {
 namespace {
 
 // Form3: setups are stored in lower case though their labels are capitalised.
-constexpr ChoiceScreenSpec kSetupScreen{
+constexpr ChoiceScreenDesign kSetupScreen{
     .name = "Form3",
     .caption = "Grindstar",
     .heading = "Setup",

@@ -6,7 +6,7 @@ namespace grindstar {
 namespace {
 
 // Form2: the labels drop the apostrophes that the stored names keep.
-constexpr ChoiceScreenSpec kSponsorScreen{
+constexpr ChoiceScreenDesign kSponsorScreen{
     .name = "Form2",
     .caption = "Grindstar ",
     .heading = "Sponsor",
