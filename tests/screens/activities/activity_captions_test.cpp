@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {

@@ -3,14 +3,14 @@
 #include <ostream>
 #include <string>
 
-#include "screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {
 
 class Demo : public ScreenTest {
 protected:
-    Demo() { open("demo"); }
+    Demo() { show("demo"); }
 
     void doDemo() { click("demo", "Command1"); }
     void pick(const char* option) { click("demo", option); }
@@ -148,7 +148,7 @@ TEST_F(Demo, GoBackLeavesForTheOffice) {
     click("demo", "Command2");
     EXPECT_FALSE(visible("demo"));
     EXPECT_TRUE(visible("Form11"));
-    open("demo");
+    show("demo");
     EXPECT_TRUE(selected("demo", "Option4")) << "an unused selection survives the visit";
 }
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {
 
 class Practice : public ScreenTest {
 protected:
-    Practice() { open("practice"); }
+    Practice() { show("practice"); }
 
     void learn() { click("practice", "Command1"); }
     void pick(const char* option) { click("practice", option); }
@@ -176,7 +176,7 @@ TEST_F(Practice, BackToOptionsLeavesForTheOfficeAndKeepsTheSelection) {
     click("practice", "Command2");
     EXPECT_FALSE(visible("practice"));
     EXPECT_TRUE(visible("Form11"));
-    open("practice");
+    show("practice");
     EXPECT_TRUE(selected("practice", "Option7"));
 }
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {
@@ -30,7 +30,7 @@ class EveryItem : public Shop, public testing::WithParamInterface<PurchaseCase> 
 // Both shops say the truck shop's thanks, chosen by the reward.
 TEST_P(EveryItem, TakesItsPriceGivesItsRewardAndSaysThanks) {
     const PurchaseCase& c = GetParam();
-    open(c.shop);
+    show(c.shop);
     career().cash = 200;
     career().stylePoints = 5;
     click(c.shop, c.option);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryItem,
 
 class EachShop : public Shop, public testing::WithParamInterface<const char*> {
 protected:
-    EachShop() { open(GetParam()); }
+    EachShop() { show(GetParam()); }
     const char* shop() { return GetParam(); }
 };
 
@@ -107,7 +107,7 @@ TEST_P(EachShop, GoBackLeavesForTheOfficeAndKeepsTheItem) {
     click(shop(), "Command2");
     EXPECT_FALSE(visible(shop()));
     EXPECT_TRUE(visible("Form11"));
-    open(shop());
+    show(shop());
     EXPECT_TRUE(selected(shop(), "Option2"));
 }
 
@@ -127,7 +127,7 @@ TEST_P(EachShop, EachPriceStandsAboveItsItem) {
 INSTANTIATE_TEST_SUITE_P(Shops, EachShop, testing::Values("trucks1", "wheels"));
 
 TEST_F(Shop, FiveTrucksEmptyOneHundredPoundsAndTheSixthIsRefused) {
-    open("trucks1");
+    show("trucks1");
     career().cash = 100;
     click("trucks1", "Option2");
     for (int press = 0; press < 5; ++press) buy("trucks1");
@@ -140,7 +140,7 @@ TEST_F(Shop, FiveTrucksEmptyOneHundredPoundsAndTheSixthIsRefused) {
 }
 
 TEST_F(Shop, TheWheelPricesStandInAFrameAboveTheWheels) {
-    open("wheels");
+    show("wheels");
     const Rect frame = control<Frame>("wheels", "Frame1").rect();
     for (int i = 1; i <= 4; ++i) {
         const Rect price = control<Label>("wheels", "Label" + std::to_string(i + 2)).rect();

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "tests/screens/compete/compete_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/screens/compete/compete_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {

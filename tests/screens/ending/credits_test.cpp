@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {
 
 class Credits : public ScreenTest {
 protected:
-    Credits() { open("cred"); }
+    Credits() { show("cred"); }
 
     void tick() { session_.frontEnd().advance(game(), 200); }
     const Screen& screen() { return *game().screen("cred"); }

@@ -3,14 +3,14 @@
 #include <ostream>
 #include <string>
 
-#include "screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {
 
 class FinalScore : public ScreenTest {
 protected:
-    FinalScore() { open("bcred"); }
+    FinalScore() { show("bcred"); }
     void getScore() { click("bcred", "Command1"); }
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontends/headless/state_json.h"
-#include "tests/screens/activities/screen_test_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/career.h"
 #include "frontends/headless/headless_front_end.h"
-#include "tests/screens/compete/compete_fixture.h"
+#include "tests/screens/game_test.h"
 
 namespace grindstar {
 namespace {
