@@ -89,6 +89,8 @@ void Game::guarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         message(std::string("Sorry, something went wrong: ") + error.what() +
                 ". The game goes on.");
+    } catch (...) {
+        message("Sorry, something went wrong. The game goes on.");
     }
 }
 

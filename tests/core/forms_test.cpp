@@ -27,6 +27,7 @@ public:
         addOption("Option4", {.caption = "d", .container = "Frame1"});
         addButton("Command1", {.caption = "go"}, [this] { Command1_Click(); });
         addButton("Command2", {.caption = "fail"}, [] { throw std::runtime_error("broken"); });
+        addButton("Command3", {.caption = "odd"}, [] { throw 42; });
         addLabel("Label1", {.caption = "text"});
         addTextBox("Text1", {});
         addTimer("Timer1", [this] { log_.push_back("tick"); });
@@ -139,6 +140,14 @@ TEST_F(Forms, AFailingHandlerIsReportedAndTheGameGoesOn) {
     EXPECT_NE(messages[0].find("broken"), std::string::npos);
     EXPECT_FALSE(game_.ended());
     EXPECT_EQ(game_.click("Probe", "Command1"), InputResult::done);
+}
+
+TEST_F(Forms, EvenAnOddFailureDoesNotEscape) {
+    game_.show("Probe");
+    EXPECT_EQ(game_.click("Probe", "Command3"), InputResult::done);
+    EXPECT_EQ(frontEnd_.takeMessages(),
+              std::vector<std::string>{"Sorry, something went wrong. The game goes on."});
+    EXPECT_FALSE(game_.ended());
 }
 
 TEST_F(Forms, TimersTickOnVirtualTimeWhileRunning) {
