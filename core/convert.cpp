@@ -1,8 +1,9 @@
 #include "core/convert.h"
 
 #include <cctype>
-#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "core/errors.h"
@@ -25,6 +26,18 @@ double roundHalfEven(double value) {
 
 bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The double nearest to digits with an optional '.' and fraction. strtod
+// rounds correctly but reads the decimal point of the locale the toolkit may
+// have set, so the '.' becomes that point first. (Floating-point from_chars
+// would do without, but not every standard library has it.)
+double nearestDouble(std::string_view digits) {
+    std::string text(digits);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, std::localeconv()->decimal_point);
+    }
+    return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -64,10 +77,7 @@ Integer textToNumber(std::string_view text) {
     while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
     if (whole.size() > 6) throw OverflowError();
 
-    // from_chars, unlike stod, ignores the locale the toolkit may have set.
-    double magnitude = 0.0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
-    return realToNumber(negative ? -magnitude : magnitude);
+    return realToNumber(negative ? -nearestDouble(rest) : nearestDouble(rest));
 }
 
 }  // namespace grindstar
