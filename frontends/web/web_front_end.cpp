@@ -1,0 +1,266 @@
+#include "frontends/web/web_front_end.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/accessible.h"
+#include "core/control_visit.h"
+#include "frontends/web/page.h"
+
+namespace grindstar {
+namespace {
+
+// Counts how deep handlers are nested while one is running.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    ~DepthGuard() { --depth_; }
+
+private:
+    int& depth_;
+};
+
+int alignCode(Align align) {
+    switch (align) {
+        case Align::center:
+            return 1;
+        case Align::right:
+            return 2;
+        case Align::left:
+            break;
+    }
+    return 0;
+}
+
+std::string family(const Font& font) {
+    return std::string(font.family);
+}
+
+bool takesFocus(const Control& control) {
+    return visit(control, Overloaded{[](const CommandButton&) { return true; },
+                                     [](const OptionButton&) { return true; },
+                                     [](const TextBox&) { return true; },
+                                     [](const auto&) { return false; }});
+}
+
+}  // namespace
+
+void WebFrontEnd::start() {
+    if (game_ == nullptr) return;
+    game_->start();
+    sync();
+}
+
+template <class Input>
+void WebFrontEnd::handle(Input&& input) {
+    if (game_ == nullptr || handlerDepth_ > 0 || game_->ended()) return;
+    {
+        const DepthGuard guard(handlerDepth_);
+        std::forward<Input>(input)();
+    }
+    sync();
+}
+
+void WebFrontEnd::click(int control) {
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return;
+    const Control& target = *controls_[static_cast<std::size_t>(control)].control;
+    handle([&] { game_->click(target.screen().name(), target.name()); });
+}
+
+void WebFrontEnd::type(int control, std::string text) {
+    if (control < 0 || control >= static_cast<int>(controls_.size())) return;
+    const Control& target = *controls_[static_cast<std::size_t>(control)].control;
+    handle([&] { game_->type(target.screen().name(), target.name(), std::move(text)); });
+}
+
+void WebFrontEnd::close(int panel) {
+    if (panel < 0 || panel >= static_cast<int>(panels_.size())) return;
+    const Screen& screen = *panels_[static_cast<std::size_t>(panel)].screen;
+    handle([&] { game_->close(screen.name()); });
+}
+
+void WebFrontEnd::tick(int timer) {
+    if (timer < 0 || timer >= static_cast<int>(timers_.size())) return;
+    Timer& target = *timers_[static_cast<std::size_t>(timer)];
+    handle([&] { game_->tick(target); });
+}
+
+// What the handler did before its message is on the page while the message
+// is up; what it does after waits until the player has dismissed it.
+void WebFrontEnd::message(const std::string& text) {
+    sync();
+    const DepthGuard guard(handlerDepth_);
+    page_message(text.data(), text.size());
+}
+
+void WebFrontEnd::repaint(Screen& screen) {
+    const int panel = panelOf(screen);
+    if (panel >= 0 && panels_[static_cast<std::size_t>(panel)].drawn) {
+        syncPanel(panels_[static_cast<std::size_t>(panel)]);
+    }
+}
+
+void WebFrontEnd::timerChanged(Timer& timer) {
+    auto found = std::find(timers_.begin(), timers_.end(), &timer);
+    if (found == timers_.end()) found = timers_.insert(timers_.end(), &timer);
+    page_timer(static_cast<int>(found - timers_.begin()), timer.running() ? timer.interval() : 0);
+}
+
+void WebFrontEnd::ended() {
+    page_ended();
+}
+
+int WebFrontEnd::panelOf(const Screen& screen) {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        if (panels_[i].screen == &screen) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Panels are made on a screen's first show. The new one opens in front
+// before the old one goes, as windows do on the desktop.
+void WebFrontEnd::sync() {
+    if (game_ == nullptr || game_->ended()) return;
+    std::vector<int> toShow;
+    std::vector<int> toHide;
+    for (Screen* screen : game_->screens()) {
+        int number = panelOf(*screen);
+        if (number < 0) {
+            if (!screen->visible()) continue;
+            panels_.push_back(Panel{.screen = screen});
+            number = static_cast<int>(panels_.size() - 1);
+            drawPanel(number);
+        }
+        Panel& panel = panels_[static_cast<std::size_t>(number)];
+        syncPanel(panel);
+        if (screen->visible() && !panel.shown) toShow.push_back(number);
+        if (!screen->visible() && panel.shown) toHide.push_back(number);
+    }
+    for (int number : toShow) {
+        panels_[static_cast<std::size_t>(number)].shown = true;
+        page_show_panel(number);
+    }
+    for (int number : toHide) {
+        panels_[static_cast<std::size_t>(number)].shown = false;
+        page_hide_panel(number);
+    }
+}
+
+void WebFrontEnd::drawPanel(int number) {
+    Panel& panel = panels_[static_cast<std::size_t>(number)];
+    const Screen& screen = *panel.screen;
+    page_panel(number, std::string(screen.name()).c_str(), screen.size().width,
+               screen.size().height);
+    const std::string& name = screen.accessibleName();
+    const std::string& description = screen.accessibleDescription();
+    page_panel_names(number, name.data(), name.size(), description.data(), description.size());
+
+    // Every control gets its number first, so a label can name one after it.
+    const int first = static_cast<int>(controls_.size());
+    for (const auto& control : screen.controls()) {
+        panel.controls.push_back(static_cast<int>(controls_.size()));
+        controls_.push_back(ControlView{.control = control.get()});
+    }
+    auto numberOf = [&](const Control* control) {
+        for (int id : panel.controls) {
+            if (controls_[static_cast<std::size_t>(id)].control == control) return id;
+        }
+        return -1;
+    };
+    for (int id = first; id < static_cast<int>(controls_.size()); ++id) {
+        const Control& control = *controls_[static_cast<std::size_t>(id)].control;
+        const Rect r = control.rect();
+        visit(control,
+              Overloaded{
+                  [&](const Label& label) {
+                      page_label(number, id, r.x, r.y, r.width, r.height,
+                                 family(label.font()).c_str(), label.font().pointSize,
+                                 label.font().bold, label.wraps(), alignCode(label.align()),
+                                 numberOf(namedBy(label)));
+                  },
+                  [&](const CommandButton& button) {
+                      page_button(number, id, r.x, r.y, r.width, r.height,
+                                  family(button.font()).c_str(), button.font().pointSize,
+                                  button.font().bold);
+                  },
+                  [&](const OptionButton& option) {
+                      const Control* frame =
+                          option.container().empty() ? nullptr : screen.find(option.container());
+                      page_option(number, id, r.x, r.y, r.width, r.height,
+                                  family(option.font()).c_str(), option.font().pointSize,
+                                  option.font().bold, numberOf(frame));
+                  },
+                  [&](const TextBox& box) {
+                      page_text_box(number, id, r.x, r.y, r.width, r.height,
+                                    family(box.font()).c_str(), box.font().pointSize,
+                                    box.font().bold);
+                  },
+                  [&](const Frame&) { page_frame(number, id, r.x, r.y, r.width, r.height); },
+                  [&](const Line&) { page_line(number, id, r.x, r.y, r.width, r.height); },
+                  [](const Timer&) {},  // the page runs timers; they have nothing to show
+              });
+        page_control_name(id, std::string(control.name()).c_str());
+    }
+}
+
+void WebFrontEnd::syncPanel(Panel& panel) {
+    if (panel.drawn && panel.shownRevision == panel.screen->revision()) return;
+    const bool first = !panel.drawn;
+    panel.drawn = true;
+    panel.shownRevision = panel.screen->revision();
+    const int number = static_cast<int>(&panel - panels_.data());
+    if (first || panel.shownCaption != panel.screen->caption()) {
+        panel.shownCaption = panel.screen->caption();
+        page_panel_caption(number, panel.shownCaption.data(), panel.shownCaption.size());
+    }
+    std::string announcements;
+    for (int id : panel.controls) syncControl(id, announcements);
+    // A label's new caption may rename the control it names.
+    for (int id : panel.controls) {
+        ControlView& view = controls_[static_cast<std::size_t>(id)];
+        if (!takesFocus(*view.control)) continue;
+        std::string name = accessibleNameOf(*view.control);
+        if (name == view.shownName) continue;
+        view.shownName = std::move(name);
+        page_accessible_name(id, view.shownName.data(), view.shownName.size());
+    }
+    if (!announcements.empty()) page_announce(announcements.data(), announcements.size());
+}
+
+void WebFrontEnd::syncControl(int id, std::string& announcements) {
+    ControlView& view = controls_[static_cast<std::size_t>(id)];
+    Control& control = *view.control;
+    if (view.drawn && view.shownRevision == control.revision()) return;
+    const bool first = !view.drawn;
+    view.drawn = true;
+    view.shownRevision = control.revision();
+    auto caption = [id](const CaptionedControl& captioned) {
+        page_caption(id, captioned.caption().data(), captioned.caption().size());
+    };
+    visit(control,
+          Overloaded{
+              [&](const Label& label) {
+                  caption(label);
+                  if (first || !label.announced() || label.caption().empty()) return;
+                  if (!announcements.empty()) announcements += ". ";
+                  if (!label.accessibleName().empty()) {
+                      announcements += label.accessibleName() + ": ";
+                  }
+                  announcements += label.caption();
+              },
+              [&](const CommandButton& button) { caption(button); },
+              [&](const OptionButton& option) {
+                  caption(option);
+                  page_checked(id, option.value());
+              },
+              [&](const TextBox& box) { page_text(id, box.text().data(), box.text().size()); },
+              [&](const Frame& frame) { caption(frame); },
+              [](const Line&) {},
+              [](const Timer&) {},
+          });
+    if (takesFocus(control)) page_enabled(id, control.enabled());
+}
+
+}  // namespace grindstar
