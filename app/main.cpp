@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     grindstar::WindowedGame windowed;
-    windowed.start();
+    windowed.frontEnd().start();
     if (windowed.game().ended()) return 0;
     return QApplication::exec();
 }

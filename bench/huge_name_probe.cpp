@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
 
     grindstar::WindowedGame windowed;
     grindstar::Game& game = windowed.game();
-    windowed.start();
+    windowed.frontEnd().start();
     game.click("frmSplash", "Command1");
     game.type("Form1", "Text1", std::string(std::size_t{1} << 20, 'n'));
     game.click("Form1", "Command1");

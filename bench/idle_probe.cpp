@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
 
     grindstar::WindowedGame windowed;
     grindstar::Game& game = windowed.game();
-    windowed.start();
+    windowed.frontEnd().start();
     for (const grindstar::bench::Step& step : grindstar::bench::kWholeCareer) {
         if (step.screen == "Form11") break;
         if (step.text.empty()) {

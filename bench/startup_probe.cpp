@@ -13,6 +13,6 @@ int main(int argc, char* argv[]) {
     grindstar::bench::QuitAfterFirstPaint quit;
 
     grindstar::WindowedGame windowed;
-    windowed.start();
+    windowed.frontEnd().start();
     return QApplication::exec();
 }

@@ -24,9 +24,9 @@ std::string_view fieldWords(Field field) {
     return "points";
 }
 
-std::string overflowRefusal(Field field, bool upwards) {
+std::string Overflow::refusal(std::string_view outcome) const {
     return "Sorry, that would take your " + std::string(fieldWords(field)) + " past " +
-           (upwards ? "32767" : "-32768") + ". Nothing was changed.";
+           (upwards ? "32767" : "-32768") + ". " + std::string(outcome);
 }
 
 CareerChange& CareerChange::add(Integer& field, int delta, Field name) {
@@ -40,9 +40,9 @@ CareerChange& CareerChange::add(Integer& field, int delta, Field name) {
     return *this;
 }
 
-std::optional<std::string> CareerChange::commit() {
+std::optional<Overflow> CareerChange::commit() {
     for (const Pending& p : pending_) {
-        if (!fitsInteger(p.value)) return overflowRefusal(p.name, p.value > kIntegerMax);
+        if (!fitsInteger(p.value)) return Overflow{p.name, p.value > kIntegerMax};
     }
     for (const Pending& p : pending_) *p.field = static_cast<Integer>(p.value);
     pending_.clear();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/control_visit.h"
 #include "core/screen.h"
 
 namespace grindstar {
@@ -26,50 +27,53 @@ void Control::setAccessibleName(std::string name) {
     changed();
 }
 
-Label::Label(Screen& screen, std::string name, LabelDesign design)
-    : Control(screen, Kind::label, std::move(name), design.rect),
-      caption_(std::move(design.caption)),
-      font_(std::move(design.font)),
-      wrap_(design.wrap),
-      align_(design.align) {}
+CaptionedControl::CaptionedControl(Screen& screen, Kind kind, std::string name, Rect rect,
+                                   std::string caption, Font font)
+    : Control(screen, kind, std::move(name), rect),
+      caption_(std::move(caption)),
+      font_(std::move(font)) {}
 
-void Label::setCaption(std::string caption) {
+void CaptionedControl::setCaption(std::string caption) {
     if (caption_ == caption) return;
     caption_ = std::move(caption);
     changed();
+}
+
+Label::Label(Screen& screen, std::string name, LabelDesign design)
+    : CaptionedControl(screen, Kind::label, std::move(name), design.rect,
+                       std::move(design.caption), std::move(design.font)),
+      wrap_(design.wrap),
+      align_(design.align),
+      labelFor_(std::move(design.labelFor)),
+      announce_(design.announce) {
+    if (!design.accessibleName.empty()) setAccessibleName(std::move(design.accessibleName));
 }
 
 CommandButton::CommandButton(Screen& screen, std::string name, ButtonDesign design, Handler onClick)
-    : Control(screen, Kind::button, std::move(name), design.rect),
-      caption_(std::move(design.caption)),
-      font_(std::move(design.font)),
+    : CaptionedControl(screen, Kind::button, std::move(name), design.rect,
+                       std::move(design.caption), std::move(design.font)),
       onClick_(std::move(onClick)) {}
-
-void CommandButton::setCaption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    changed();
-}
 
 void CommandButton::click() const {
     if (onClick_) onClick_();
 }
 
 OptionButton::OptionButton(Screen& screen, std::string name, OptionDesign design, Handler onClick)
-    : Control(screen, Kind::option, std::move(name), design.rect),
-      caption_(std::move(design.caption)),
+    : CaptionedControl(screen, Kind::option, std::move(name), design.rect,
+                       std::move(design.caption), std::move(design.font)),
       container_(std::move(design.container)),
-      font_(std::move(design.font)),
-      onClick_(std::move(onClick)) {}
+      onClick_(std::move(onClick)) {
+    if (!design.accessibleName.empty()) setAccessibleName(std::move(design.accessibleName));
+}
 
 void OptionButton::setValue(bool value) {
     if (value) {
         for (const auto& control : screen().controls()) {
-            if (control->kind() != Kind::option || control.get() == this) continue;
-            auto& other = static_cast<OptionButton&>(*control);
-            if (other.container_ == container_ && other.value_) {
-                other.value_ = false;
-                other.changed();
+            auto* other = controlAs<OptionButton>(*control);
+            if (other == nullptr || other == this) continue;
+            if (other->container_ == container_ && other->value_) {
+                other->value_ = false;
+                other->changed();
             }
         }
     }
@@ -93,8 +97,8 @@ void TextBox::setText(std::string text) {
 }
 
 Frame::Frame(Screen& screen, std::string name, FrameDesign design)
-    : Control(screen, Kind::frame, std::move(name), design.rect),
-      caption_(std::move(design.caption)) {}
+    : CaptionedControl(screen, Kind::frame, std::move(name), design.rect,
+                       std::move(design.caption), Font{}) {}
 
 Line::Line(Screen& screen, std::string name, Rect rect)
     : Control(screen, Kind::line, std::move(name), rect) {}

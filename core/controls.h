@@ -22,7 +22,7 @@ struct Rect {
 // An empty family is the game's ordinary face; "Arial" and "Lucida Console"
 // are the two the screens ask for by name.
 struct Font {
-    std::string family;
+    std::string_view family;  // a face's name, never player text
     int pointSize = 0;  // 0: the ordinary size
     bool bold = false;
 };
@@ -49,7 +49,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-    // What a screen reader calls the control; its caption unless set.
+    // What a screen reader calls the control, where the screen declares it;
+    // accessibleNameOf() in core/accessible.h gives the name to use.
     const std::string& accessibleName() const { return accessibleName_; }
     void setAccessibleName(std::string name);
 
@@ -69,29 +70,52 @@ private:
     std::uint64_t revision_ = 0;
 };
 
-struct LabelDesign {
-    std::string caption;
-    Rect rect;
-    Font font;
-    bool wrap = false;
-    Align align = Align::left;
-};
-
-class Label final : public Control {
+// A control that shows a caption in a face of its own: labels, buttons,
+// options and frames.
+class CaptionedControl : public Control {
 public:
-    Label(Screen& screen, std::string name, LabelDesign design);
-
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
     const Font& font() const { return font_; }
-    bool wraps() const { return wrap_; }
-    Align align() const { return align_; }
+
+protected:
+    CaptionedControl(Screen& screen, Kind kind, std::string name, Rect rect, std::string caption,
+                     Font font);
 
 private:
     std::string caption_;
     Font font_;
+};
+
+struct LabelDesign {
+    std::string caption = {};
+    Rect rect = {};
+    Font font = {};
+    bool wrap = false;
+    Align align = Align::left;
+    // The control this label names for a screen reader (a text box, or an
+    // option without a caption of its own); a click on it clicks that option.
+    std::string labelFor = {};
+    // Its changes are results the player must hear as they happen.
+    bool announce = false;
+    // What a screen reader calls it, where its caption alone would not say.
+    std::string accessibleName = {};
+};
+
+class Label final : public CaptionedControl {
+public:
+    Label(Screen& screen, std::string name, LabelDesign design);
+
+    bool wraps() const { return wrap_; }
+    Align align() const { return align_; }
+    const std::string& labelFor() const { return labelFor_; }
+    bool announced() const { return announce_; }
+
+private:
     bool wrap_;
     Align align_;
+    std::string labelFor_;
+    bool announce_;
 };
 
 struct ButtonDesign {
@@ -100,37 +124,31 @@ struct ButtonDesign {
     Font font;
 };
 
-class CommandButton final : public Control {
+class CommandButton final : public CaptionedControl {
 public:
     CommandButton(Screen& screen, std::string name, ButtonDesign design, Handler onClick);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
-    const Font& font() const { return font_; }
     void click() const;
 
 private:
-    std::string caption_;
-    Font font_;
     Handler onClick_;
 };
 
 struct OptionDesign {
     std::string caption;
     Rect rect;
-    std::string container;  // empty: the screen itself; otherwise a frame's name
-    Font font;
+    std::string container = {};  // empty: the screen itself; otherwise a frame's name
+    Font font = {};
+    std::string accessibleName = {};  // where neither caption nor label says enough
 };
 
 // Option buttons form groups by container: those placed directly on a screen
 // are one group, those inside one frame another.
-class OptionButton final : public Control {
+class OptionButton final : public CaptionedControl {
 public:
     OptionButton(Screen& screen, std::string name, OptionDesign design, Handler onClick);
 
-    const std::string& caption() const { return caption_; }
     const std::string& container() const { return container_; }
-    const Font& font() const { return font_; }
 
     bool value() const { return value_; }
     // True selects this option and clears the others of its group; false
@@ -141,9 +159,7 @@ public:
     void click();
 
 private:
-    std::string caption_;
     std::string container_;
-    Font font_;
     bool value_ = false;
     Handler onClick_;
 };
@@ -172,13 +188,9 @@ struct FrameDesign {
     Rect rect;
 };
 
-class Frame final : public Control {
+class Frame final : public CaptionedControl {
 public:
     Frame(Screen& screen, std::string name, FrameDesign design);
-    const std::string& caption() const { return caption_; }
-
-private:
-    std::string caption_;
 };
 
 // A decorative straight line from (x, y) to (x + width, y + height).

@@ -1,9 +1,11 @@
 #include "core/game.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "core/career.h"
+#include "core/control_visit.h"
 
 namespace grindstar {
 
@@ -13,7 +15,7 @@ Game::Game(Career& career, FrontEnd& frontEnd, const ScreenCatalog& catalog, Ran
 Game::~Game() = default;
 
 void Game::start() {
-    show("frmSplash");
+    show(screens::frmSplash);
 }
 
 bool Game::knows(std::string_view name) const {
@@ -33,29 +35,33 @@ Screen* Game::screen(std::string_view name) {
     return raw;
 }
 
-void Game::show(std::string_view name) {
+Screen& Game::screen(ScreenName name) {
+    Screen* found = screen(name.view());
+    if (found == nullptr) throw UnknownScreen(name.view());
+    return *found;
+}
+
+void Game::show(ScreenName name) {
+    Screen& target = screen(name);
     if (ended_) return;
-    Screen* target = screen(name);
-    if (target == nullptr) return;
-    if (!target->loaded_) {
-        target->loaded_ = true;
-        ++target->revision_;
-        target->Form_Load();
+    if (!target.loaded_) {
+        target.loaded_ = true;
+        ++target.revision_;
+        target.Form_Load();
         if (ended_) return;
     }
-    if (!target->visible_) {
-        target->visible_ = true;
-        ++target->revision_;
-        target->Form_Open();
+    if (!target.visible_) {
+        target.visible_ = true;
+        ++target.revision_;
+        target.Form_Open();
     }
 }
 
-void Game::hide(std::string_view name) {
-    if (ended_) return;
-    Screen* target = screen(name);
-    if (target == nullptr || !target->visible_) return;
-    target->visible_ = false;
-    ++target->revision_;
+void Game::hide(ScreenName name) {
+    Screen& target = screen(name);
+    if (ended_ || !target.visible_) return;
+    target.visible_ = false;
+    ++target.revision_;
 }
 
 void Game::message(const std::string& text) {
@@ -76,14 +82,19 @@ void Game::end() {
 }
 
 bool Game::apply(CareerChange& change) {
-    if (auto refusal = change.commit()) {
-        message(*refusal);
+    if (const std::optional<Overflow> overflow = change.commit()) {
+        refuse({RefusalKind::overflow, overflow->field}, overflow->refusal());
         return false;
     }
     return true;
 }
 
-void Game::guarded(const std::function<void()>& handler) {
+void Game::refuse(Refusal refusal, const std::string& text) {
+    refusals_.push_back(refusal);
+    message(text);
+}
+
+void Game::handle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
@@ -92,12 +103,17 @@ void Game::guarded(const std::function<void()>& handler) {
     } catch (...) {
         message("Sorry, something went wrong. The game goes on.");
     }
+    if (!ended_ && std::none_of(order_.begin(), order_.end(),
+                                [](const Screen* each) { return each->visible_; })) {
+        end();
+    }
 }
 
 InputResult Game::reach(std::string_view screenName, std::string_view controlName,
                         Control** found) {
-    if (!knows(screenName)) return InputResult::unknownScreen;
+    refusals_.clear();
     Screen* target = screen(screenName);
+    if (target == nullptr) return InputResult::unknownScreen;
     Control* control = target->find(controlName);
     if (control == nullptr) return InputResult::unknownControl;
     *found = control;
@@ -111,35 +127,32 @@ InputResult Game::click(std::string_view screenName, std::string_view controlNam
     Control* control = nullptr;
     InputResult result = reach(screenName, controlName, &control);
     if (result != InputResult::done) return result;
-    switch (control->kind()) {
-        case Control::Kind::button:
-            guarded([control] { static_cast<CommandButton*>(control)->click(); });
-            break;
-        case Control::Kind::option:
-            guarded([control] { static_cast<OptionButton*>(control)->click(); });
-            break;
-        default:
-            break;  // labels, frames, lines and timers take no clicks
-    }
+    // Labels, text boxes, frames, lines and timers take no clicks.
+    visit(*control, Overloaded{[this](CommandButton& button) { handle([&] { button.click(); }); },
+                               [this](OptionButton& option) { handle([&] { option.click(); }); },
+                               [](auto&) {}});
     return InputResult::done;
 }
 
 InputResult Game::type(std::string_view screenName, std::string_view controlName,
                        std::string text) {
-    if (!knows(screenName)) return InputResult::unknownScreen;
-    Control* control = screen(screenName)->find(controlName);
-    if (control == nullptr) return InputResult::unknownControl;
-    if (control->kind() != Control::Kind::textBox) return InputResult::notATextBox;
+    Control* control = nullptr;
     InputResult result = reach(screenName, controlName, &control);
+    if (result == InputResult::unknownScreen || result == InputResult::unknownControl) {
+        return result;
+    }
+    TextBox* box = controlAs<TextBox>(*control);
+    if (box == nullptr) return InputResult::notATextBox;
     if (result != InputResult::done) return result;
-    static_cast<TextBox*>(control)->setText(std::move(text));
+    box->setText(std::move(text));
     return InputResult::done;
 }
 
 InputResult Game::close(std::string_view screenName) {
-    if (!knows(screenName)) return InputResult::unknownScreen;
-    if (ended_) return InputResult::ignoredEnded;
+    refusals_.clear();
     Screen* target = screen(screenName);
+    if (target == nullptr) return InputResult::unknownScreen;
+    if (ended_) return InputResult::ignoredEnded;
     if (!target->visible_) return InputResult::ignoredHidden;
     // Closing any window ends the program: a career with no window left
     // would be a process nobody can reach.
@@ -148,8 +161,9 @@ InputResult Game::close(std::string_view screenName) {
 }
 
 void Game::tick(Timer& timer) {
+    refusals_.clear();
     if (ended_ || !timer.running()) return;
-    guarded([&timer] { timer.tick(); });
+    handle([&timer] { timer.tick(); });
 }
 
 void Game::timerChanged(Timer& timer) {

@@ -3,12 +3,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/career_change.h"
+#include "core/refusal.h"
 #include "core/screen.h"
+#include "core/screen_names.h"
 
 namespace grindstar {
 
@@ -30,6 +34,14 @@ public:
     virtual void timerChanged(Timer&) {}
     // The program has ended: every screen is closed.
     virtual void ended() {}
+};
+
+// Showing a screen the game does not have: a programming error, reported
+// like any other failure of a handler.
+class UnknownScreen : public std::logic_error {
+public:
+    explicit UnknownScreen(std::string_view name)
+        : std::logic_error("the game has no screen named " + std::string(name)) {}
 };
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(Game&)>;
@@ -64,26 +76,35 @@ public:
     // Shows the title screen.
     void start();
 
-    // The screen of that name, created (not loaded) if needed; nullptr for a
-    // name the game does not know.
+    // The screen of that name, created (not loaded) if needed; throws
+    // UnknownScreen for a screen the catalog lacks.
+    Screen& screen(ScreenName name);
+    // The same for a name from outside the game (a script, a widget): nullptr
+    // for a name the game does not know.
     Screen* screen(std::string_view name);
     bool knows(std::string_view name) const;
     // Created screens, in the order they were created.
     const std::vector<Screen*>& screens() const { return order_; }
 
-    // Loads the screen on its first show, then makes it visible.
-    void show(std::string_view name);
-    void hide(std::string_view name);
+    // Loads the screen on its first show, then makes it visible. Both throw
+    // UnknownScreen for a screen the catalog lacks.
+    void show(ScreenName name);
+    void hide(ScreenName name);
     void message(const std::string& text);
     void end();
     bool ended() const { return ended_; }
 
-    // Stores the change, or shows its refusal and returns false; the game
-    // goes on either way.
+    // Stores the change, or refuses it (the overflow refusal, nothing
+    // stored) and returns false; the game goes on either way.
     bool apply(CareerChange& change);
+    // Turns a step down: tells the player why, and records the refusal.
+    void refuse(Refusal refusal, const std::string& text);
+    // The refusals of the latest input, oldest first.
+    std::span<const Refusal> refusals() const { return refusals_; }
 
     // Input from a front end. A handler that fails shows what went wrong in
-    // a message box; nothing escapes to the event loop.
+    // a message box; nothing escapes to the event loop. A handler that leaves
+    // no screen shown ends the game, since nobody could reach it any more.
     InputResult click(std::string_view screen, std::string_view control);
     InputResult type(std::string_view screen, std::string_view control, std::string text);
     InputResult close(std::string_view screen);
@@ -93,7 +114,9 @@ private:
     friend class Screen;
     void timerChanged(Timer& timer);
     InputResult reach(std::string_view screen, std::string_view control, Control** found);
-    void guarded(const std::function<void()>& handler);
+    // Runs one input's handler: catches what it throws, then ends the game
+    // if nothing is left on screen.
+    void handle(const std::function<void()>& handler);
 
     Career* career_;
     FrontEnd* frontEnd_;
@@ -101,6 +124,7 @@ private:
     RandomSource* random_;
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
     std::vector<Screen*> order_;
+    std::vector<Refusal> refusals_;
     bool ended_ = false;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace grindstar {
 
@@ -13,19 +12,6 @@ inline constexpr int kIntegerMin = -32768;
 
 constexpr bool fitsInteger(long long value) {
     return value >= kIntegerMin && value <= kIntegerMax;
-}
-
-// The sum or difference, or nothing when it leaves -32768..32767.
-constexpr std::optional<Integer> checkedAdd(Integer a, Integer b) {
-    const int sum = int{a} + int{b};
-    if (!fitsInteger(sum)) return std::nullopt;
-    return static_cast<Integer>(sum);
-}
-
-constexpr std::optional<Integer> checkedSubtract(Integer a, Integer b) {
-    const int difference = int{a} - int{b};
-    if (!fitsInteger(difference)) return std::nullopt;
-    return static_cast<Integer>(difference);
 }
 
 }  // namespace grindstar

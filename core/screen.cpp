@@ -3,13 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/control_visit.h"
 #include "core/game.h"
 
 namespace grindstar {
 
-Screen::Screen(Game& game, std::string name, std::string caption, Size size)
+Screen::Screen(Game& game, ScreenName name, std::string caption, Size size)
     : game_(&game),
-      name_(std::move(name)),
+      name_(name.view()),
       caption_(std::move(caption)),
       accessibleName_(caption_),
       size_(size) {}
@@ -27,6 +28,11 @@ Control* Screen::find(std::string_view name) const {
     return nullptr;
 }
 
+void Screen::moveTo(ScreenName next) {
+    game_->show(next);
+    game_->hide(ScreenName(name_));
+}
+
 void Screen::repaint() {
     game_->frontEnd().repaint(*this);
 }
@@ -37,7 +43,7 @@ Career& Screen::career() const {
 
 void Screen::controlChanged(Control& control) {
     ++revision_;
-    if (control.kind() == Control::Kind::timer) game_->timerChanged(static_cast<Timer&>(control));
+    if (auto* timer = controlAs<Timer>(control)) game_->timerChanged(*timer);
 }
 
 template <class T, class... Args>
@@ -80,21 +86,23 @@ Timer& Screen::addTimer(std::string name, Handler onTick) {
 }
 
 template <class T>
-T& Screen::get(std::string_view name) const {
-    Control* control = find(name);
-    T* typed = dynamic_cast<T*>(control);
+T& Screen::control(std::string_view name) const {
+    Control* found = find(name);
+    T* typed = found != nullptr ? controlAs<T>(*found) : nullptr;
     if (typed == nullptr) {
         throw std::logic_error(name_ + " has no control " + std::string(name) + " of that kind");
     }
     return *typed;
 }
 
-template Label& Screen::get<Label>(std::string_view) const;
-template CommandButton& Screen::get<CommandButton>(std::string_view) const;
-template OptionButton& Screen::get<OptionButton>(std::string_view) const;
-template TextBox& Screen::get<TextBox>(std::string_view) const;
-template Frame& Screen::get<Frame>(std::string_view) const;
-template Line& Screen::get<Line>(std::string_view) const;
-template Timer& Screen::get<Timer>(std::string_view) const;
+template Label& Screen::control<Label>(std::string_view) const;
+template CommandButton& Screen::control<CommandButton>(std::string_view) const;
+template OptionButton& Screen::control<OptionButton>(std::string_view) const;
+template TextBox& Screen::control<TextBox>(std::string_view) const;
+template Frame& Screen::control<Frame>(std::string_view) const;
+template Line& Screen::control<Line>(std::string_view) const;
+template Timer& Screen::control<Timer>(std::string_view) const;
+template Control& Screen::control<Control>(std::string_view) const;
+template CaptionedControl& Screen::control<CaptionedControl>(std::string_view) const;
 
 }  // namespace grindstar

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/controls.h"
+#include "core/screen_names.h"
 
 namespace grindstar {
 
@@ -23,7 +24,7 @@ struct Size {
 // yet visible), and from then on only shown and hidden; nothing is unloaded.
 class Screen {
 public:
-    Screen(Game& game, std::string name, std::string caption, Size size);
+    Screen(Game& game, ScreenName name, std::string caption, Size size);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     virtual ~Screen() = default;
@@ -34,15 +35,22 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
 
-    // What a screen reader calls the window; stays put when the caption moves.
+    // What a screen reader calls the window and what it says the window asks
+    // of the player; both stay put when the caption moves.
     const std::string& accessibleName() const { return accessibleName_; }
+    const std::string& accessibleDescription() const { return accessibleDescription_; }
 
     bool loaded() const { return loaded_; }
     bool visible() const { return visible_; }
 
     // In tab order: the order they were added.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // The control of that name, or nullptr: for names from outside the game.
     Control* find(std::string_view name) const;
+    // The control of that name and kind. A missing one is a programming error
+    // and throws std::logic_error, so a renamed control fails loudly.
+    template <class T>
+    T& control(std::string_view name) const;
 
     // Asks the front end to draw the screen now.
     void repaint();
@@ -59,6 +67,11 @@ protected:
     virtual void Form_Open() {}
 
     void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    void setAccessibleDescription(std::string text) { accessibleDescription_ = std::move(text); }
+
+    // The one way a screen hands over to the next: shows the next screen, then
+    // hides itself, so there is never a moment with no screen shown.
+    void moveTo(ScreenName next);
 
     Label& addLabel(std::string name, LabelDesign design);
     CommandButton& addButton(std::string name, ButtonDesign design, Handler onClick);
@@ -67,11 +80,6 @@ protected:
     Frame& addFrame(std::string name, FrameDesign design);
     Line& addLine(std::string name, Rect rect);
     Timer& addTimer(std::string name, Handler onTick);
-
-    // Looks a control up by name and kind; a missing one is a programming
-    // error and throws std::logic_error.
-    template <class T>
-    T& get(std::string_view name) const;
 
 private:
     friend class Game;
@@ -85,6 +93,7 @@ private:
     std::string name_;
     std::string caption_;
     std::string accessibleName_;
+    std::string accessibleDescription_;
     Size size_;
     bool loaded_ = false;
     bool visible_ = false;

@@ -4,6 +4,9 @@
 
 namespace grindstar {
 
+// Adds one screen under the name it bears.
+void addScreen(ScreenCatalog& catalog, ScreenName name, ScreenFactory factory);
+
 // Every screen of the game, by the name it bears.
 ScreenCatalog gameScreens();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "screens/catalog.h"
 
 namespace grindstar {
 
@@ -46,9 +45,5 @@ void HeadlessFrontEnd::advance(Game& game, long long milliseconds) {
     }
     now_ = target;
 }
-
-HeadlessSession::HeadlessSession(RandomSource* random)
-    : catalog_(gameScreens()),
-      game_(career_, frontEnd_, catalog_, random != nullptr ? *random : ownRandom_) {}
 
 }  // namespace grindstar

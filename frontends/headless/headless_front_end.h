@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/career.h"
 #include "core/game.h"
-#include "core/random_source.h"
+#include "screens/session.h"
 
 namespace grindstar {
 
@@ -31,7 +30,6 @@ public:
     // Lets milliseconds of timer time pass. A timer started at time t ticks
     // at t + interval, t + 2 * interval, and so on.
     void advance(Game& game, long long milliseconds);
-    long long now() const { return now_; }
 
 private:
     std::vector<std::string> messages_;
@@ -41,24 +39,7 @@ private:
     long long now_ = 0;
 };
 
-// One run of the program without a display: a fresh career, the game's
-// screens and a random source (the game's own unless one is injected).
-class HeadlessSession {
-public:
-    explicit HeadlessSession(RandomSource* random = nullptr);
-    HeadlessSession(const HeadlessSession&) = delete;
-    HeadlessSession& operator=(const HeadlessSession&) = delete;
-
-    Career& career() { return career_; }
-    Game& game() { return game_; }
-    HeadlessFrontEnd& frontEnd() { return frontEnd_; }
-
-private:
-    Career career_;
-    UnseededRandom ownRandom_;
-    HeadlessFrontEnd frontEnd_;
-    ScreenCatalog catalog_;
-    Game game_;
-};
+// One run of the program without a display.
+using HeadlessSession = Session<HeadlessFrontEnd>;
 
 }  // namespace grindstar

@@ -49,7 +49,8 @@ struct LineError {
 
 class ReplayRunner {
 public:
-    ReplayRunner(std::ostream& out, RandomSource* random) : out_(out), session_(random) {
+    ReplayRunner(std::ostream& out, RandomSource* random)
+        : out_(out), session_(SessionOptions{.random = random}) {
         session_.frontEnd().onMessage([this](const std::string& text) {
             emit(out_, {{"message", text}});
         });

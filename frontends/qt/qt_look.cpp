@@ -30,7 +30,7 @@ QFont toQFont(const Font& font) {
                             QStringLiteral("DejaVu Sans Mono")});
         result.setStyleHint(QFont::TypeWriter);
     } else if (!font.family.empty()) {
-        result.setFamilies({toQString(font.family)});
+        result.setFamilies({toQString(std::string(font.family))});
     }
     if (font.pointSize > 0) result.setPointSize(font.pointSize);
     result.setBold(font.bold);

@@ -5,10 +5,10 @@
 namespace grindstar {
 
 void addActivityScreens(ScreenCatalog& catalog) {
-    catalog.emplace("practice", makePracticeScreen);
-    catalog.emplace("demo", makeDemoScreen);
-    catalog.emplace("trucks1", makeTruckShop);
-    catalog.emplace("wheels", makeWheelShop);
+    addScreen(catalog, screens::practice, makePracticeScreen);
+    addScreen(catalog, screens::demo, makeDemoScreen);
+    addScreen(catalog, screens::trucks1, makeTruckShop);
+    addScreen(catalog, screens::wheels, makeWheelShop);
 }
 
 }  // namespace grindstar

@@ -8,7 +8,7 @@
 namespace grindstar {
 
 // Every activity hands the player back to the office.
-inline constexpr std::string_view kOfficeScreen = "Form11";
+inline constexpr ScreenName kOfficeScreen = screens::Form11;
 
 std::unique_ptr<Screen> makePracticeScreen(Game& game);  // practice
 std::unique_ptr<Screen> makeDemoScreen(Game& game);      // demo

@@ -48,7 +48,7 @@ constexpr std::array<Demo, 8> kDemos{{
 // only with 50 style points; once inside, demos may take them below zero.
 class DemoScreen final : public Screen {
 public:
-    explicit DemoScreen(Game& game) : Screen(game, "demo", "demo", {420, 266}) {
+    explicit DemoScreen(Game& game) : Screen(game, screens::demo, "demo", {420, 266}) {
         addLabel("Label1",
                  {.caption = "Demos", .rect = {16, 10, 300, 32}, .font = look::arial(18, true)});
         addFrame("Frame1", {.caption = "Demos available", .rect = {16, 50, 388, 150}});
@@ -69,11 +69,11 @@ private:
     // press; a demo done before it stays done.
     void Command1_Click() {
         if (career().cash <= 0) {
-            game().message("sorry dont have enough cash.  try competing.");
+            game().refuse({RefusalKind::notEnoughCash}, "sorry dont have enough cash.  try competing.");
             return;
         }
         for (const Demo& demo : kDemos) {
-            OptionButton& option = get<OptionButton>(demo.option);
+            OptionButton& option = control<OptionButton>(demo.option);
             if (!option.value()) continue;
             CareerChange change;
             change.add(career().cash, demo.amount, Field::cash)
@@ -86,8 +86,7 @@ private:
     }
 
     void Command2_Click() {
-        game().show(kOfficeScreen);
-        game().hide("demo");
+        moveTo(kOfficeScreen);
     }
 };
 

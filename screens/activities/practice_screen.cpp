@@ -57,7 +57,7 @@ constexpr std::array<Practice, 9> kPractices{{
 // practice: cash into style and hall of fame points.
 class PracticeScreen final : public Screen {
 public:
-    explicit PracticeScreen(Game& game) : Screen(game, "practice", "Grindstar ", {440, 286}) {
+    explicit PracticeScreen(Game& game) : Screen(game, screens::practice, "Grindstar ", {440, 286}) {
         addLabel("Label1", {.caption = "Practice Tricks",
                             .rect = {16, 10, 300, 32},
                             .font = look::arial(18, true)});
@@ -81,7 +81,7 @@ public:
 private:
     const Practice* selected() const {
         for (const Practice& practice : kPractices) {
-            if (get<OptionButton>(practice.option).value()) return &practice;
+            if (control<OptionButton>(practice.option).value()) return &practice;
         }
         return nullptr;
     }
@@ -91,7 +91,7 @@ private:
     // selection stays, so another press repeats the same practice.
     void Command1_Click() {
         if (career().cash <= 0) {
-            game().message("you have not much money left, try working.");
+            game().refuse({RefusalKind::notEnoughCash}, "you have not much money left, try working.");
             return;
         }
         const Practice* practice = selected();
@@ -106,8 +106,7 @@ private:
     }
 
     void Command2_Click() {
-        game().show(kOfficeScreen);
-        game().hide("practice");
+        moveTo(kOfficeScreen);
     }
 };
 

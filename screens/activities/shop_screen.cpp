@@ -21,7 +21,7 @@ struct ShopItem {
 };
 
 struct ShopDesign {
-    std::string_view name;
+    ScreenName name;
     std::string_view caption;
     std::string_view title;
     std::optional<std::string_view> shelfFrame;  // a frame around the price labels
@@ -48,7 +48,7 @@ std::string_view thanksFor(int reward) {
 }
 
 constexpr ShopDesign kTruckShop{
-    .name = "trucks1",
+    .name = screens::trucks1,
     .caption = "Trucks",
     .title = "Buy Trucks",
     .shelfFrame = std::nullopt,
@@ -61,7 +61,7 @@ constexpr ShopDesign kTruckShop{
 // The wheels charge what their labels say, the truck shop's prices for the
 // same rewards.
 constexpr ShopDesign kWheelShop{
-    .name = "wheels",
+    .name = screens::wheels,
     .caption = "Wheels",
     .title = "Buy Wheels",
     .shelfFrame = "Wheels in stock",
@@ -71,6 +71,11 @@ constexpr ShopDesign kWheelShop{
                {"probe", "£100", 100, 110}}},
 };
 
+// What a screen reader calls an item: its name and what it costs.
+std::string withPrice(const ShopItem& item) {
+    return std::string(item.caption) + ", £" + std::to_string(item.price);
+}
+
 constexpr int kItemLeft = 24;
 constexpr int kItemPitch = 104;
 constexpr int kItemWidth = 96;
@@ -79,7 +84,7 @@ constexpr int kItemWidth = 96;
 class ShopScreen final : public Screen {
 public:
     ShopScreen(Game& game, const ShopDesign& design)
-        : Screen(game, std::string(design.name), std::string(design.caption), {460, 226}),
+        : Screen(game, design.name, std::string(design.caption), {460, 226}),
           design_(design) {
         addLabel("Label1", {.caption = std::string(design_.title),
                             .rect = {16, 10, 300, 32},
@@ -101,7 +106,8 @@ public:
             addOption(
                 "Option" + std::to_string(i + 1),
                 {.caption = std::string(design_.items[i].caption),
-                 .rect = {kItemLeft + i * kItemPitch, optionTop, kItemWidth, look::kOptionHeight}});
+                 .rect = {kItemLeft + i * kItemPitch, optionTop, kItemWidth, look::kOptionHeight},
+                 .accessibleName = withPrice(design_.items[i])});
         }
         addButton("Command1", {.caption = "buy", .rect = {16, 176, 110, 34}},
                   [this] { Command1_Click(); });
@@ -112,7 +118,7 @@ public:
 private:
     const ShopItem* selected() const {
         for (int i = 0; i < 4; ++i) {
-            if (get<OptionButton>("Option" + std::to_string(i + 1)).value()) {
+            if (control<OptionButton>("Option" + std::to_string(i + 1)).value()) {
                 return &design_.items[i];
             }
         }
@@ -123,7 +129,7 @@ private:
     // selection stays, so each press buys the same item again.
     void Command1_Click() {
         if (career().cash <= 0) {
-            game().message("sorry dont have enough cash.  try competing.");
+            game().refuse({RefusalKind::notEnoughCash}, "sorry dont have enough cash.  try competing.");
             return;
         }
         const ShopItem* item = selected();
@@ -136,8 +142,7 @@ private:
     }
 
     void Command2_Click() {
-        game().show(kOfficeScreen);
-        game().hide(design_.name);
+        moveTo(kOfficeScreen);
     }
 
     const ShopDesign& design_;

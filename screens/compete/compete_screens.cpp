@@ -7,16 +7,16 @@
 namespace grindstar {
 
 void addCompeteScreens(ScreenCatalog& catalog) {
-    catalog.emplace("Form4", makeEventSelection);
-    catalog.emplace("form5", makeTrickSelection);
-    catalog.emplace("Form16", makeXGamesTrickSelection);
-    catalog.emplace("tv", makeTelevision);
+    addScreen(catalog, screens::Form4, makeEventSelection);
+    addScreen(catalog, screens::form5, makeTrickSelection);
+    addScreen(catalog, screens::Form16, makeXGamesTrickSelection);
+    addScreen(catalog, screens::tv, makeTelevision);
     for (const EventDescriptor& event : ordinaryEvents()) {
-        catalog.emplace(std::string(event.screen),
+        addScreen(catalog, event.screen,
                         [&event](Game& game) { return makeCompetition(game, event); });
     }
     const EventDescriptor& xGames = xGamesEvent();
-    catalog.emplace(std::string(xGames.screen),
+    addScreen(catalog, xGames.screen,
                     [&xGames](Game& game) { return makeCompetition(game, xGames); });
 }
 

@@ -74,6 +74,20 @@ constexpr std::array<Run, 3> kRuns{{
     {"Command3", "run3", &RunScores::run3, "Command4"},
 }};
 
+// A prize's three parts, paid in this order, each on its own: they cost the
+// player nothing, so a part that would overflow is refused and the others are
+// still paid.
+struct PrizePart {
+    int Prize::*amount;
+    Integer Career::*field;
+    Field name;
+};
+constexpr std::array<PrizePart, 3> kPrizeParts{{
+    {&Prize::cash, &Career::cash, Field::cash},
+    {&Prize::hallOfFamePoints, &Career::hallOfFamePoints, Field::hallOfFamePoints},
+    {&Prize::skillPoints, &Career::skillPointsLeft, Field::skillPoints},
+}};
+
 constexpr std::array<std::string_view, 5> kButtons{"Command1", "Command2", "Command3", "Command4",
                                                    "Command5"};
 
@@ -101,11 +115,15 @@ Arrangement skaterAt(int place) {
 class CompetitionScreen final : public Screen {
 public:
     CompetitionScreen(Game& game, const EventDescriptor& event)
-        : Screen(game, std::string(event.screen), "Grindstar ", {560, 440}), event_(event) {
+        : Screen(game, event.screen, "Grindstar ", {560, 440}), event_(event) {
         addLabel("Label11", {.caption = std::string(event_.label),
                              .rect = {16, 4, 528, 54},
-                             .font = look::lucidaConsole(33)});
-        addLabel("Label12", {.caption = subtitle(event_), .rect = {16, 60, 528, 18}});
+                             .font = look::lucidaConsole(33),
+                             .announce = true,
+                             .accessibleName = "placing"});
+        addLabel("Label12", {.caption = subtitle(event_),
+                             .rect = {16, 60, 528, 18},
+                             .announce = event_.podiumMessageLabel == "Label12"});
         addLine("Line1", {16, 84, 528, 0});
 
         // The results table down the left.
@@ -128,12 +146,18 @@ public:
             addButton(std::string(run.button),
                       {.caption = "run " + std::to_string(i + 1), .rect = {376, y, 168, 28}},
                       [this, i] { runClick(kRuns[i]); });
-            addLabel(std::string(run.label),
-                     {.rect = {376, y + 32, 168, 20}, .font = look::arial(11, true)});
+            addLabel(std::string(run.label), {.rect = {376, y + 32, 168, 20},
+                                              .font = look::arial(11, true),
+                                              .announce = true,
+                                              .accessibleName = "run " + std::to_string(i + 1) +
+                                                                " score"});
         }
         addButton("Command4", {.caption = "Final Score", .rect = {376, 290, 168, 28}},
                   [this] { Command4_Click(); });
-        addLabel("scorelbl", {.rect = {376, 322, 168, 20}, .font = look::arial(11, true)});
+        addLabel("scorelbl", {.rect = {376, 322, 168, 20},
+                              .font = look::arial(11, true),
+                              .announce = true,
+                              .accessibleName = "total"});
 
         addLine("Line4", {16, 372, 528, 0});
         addButton("Command5", {.caption = "Continue", .rect = {16, 384, 528, 36}},
@@ -145,7 +169,6 @@ private:
 
     void Form_Load() override {
         writeTable(skaterAt(kPlaces));
-        get<Label>("Label11").setCaption(std::string(event_.label));
         enableOnly("Command1");
     }
 
@@ -157,7 +180,7 @@ private:
                                static_cast<double>(draw);
         const Integer score = realToNumber(product);
         scores().*run.field = score;
-        Label& shown = get<Label>(run.label);
+        Label& shown = control<Label>(run.label);
         shown.setCaption(numberToText(score));
         enableOnly(run.next);
         const std::optional<int> place = provisionalPlace(score);
@@ -167,13 +190,12 @@ private:
     }
 
     // Records the runs as shown and their total, places the skater by band
-    // and pays the prize. A prize that does not fit is not paid; the runs
-    // stay recorded and the player goes on.
+    // and pays the prize, part by part.
     void Command4_Click() {
         std::array<Integer, 3> shown{};
         int total = 0;
         for (std::size_t i = 0; i < kRuns.size(); ++i) {
-            shown[i] = textToNumber(get<Label>(kRuns[i].label).caption());
+            shown[i] = textToNumber(control<Label>(kRuns[i].label).caption());
             total += shown[i];
         }
         if (!fitsInteger(total)) throw OverflowError();
@@ -182,32 +204,37 @@ private:
         career().finalRun3 = shown[2];
         scores().total = static_cast<Integer>(total);
 
-        get<Label>("scorelbl").setCaption(numberToText(total));
+        control<Label>("scorelbl").setCaption(numberToText(total));
         enableOnly("Command5");
 
         const Band* band = bandOf(total);
         if (band == nullptr) return;
         writeTable(band->table);
-        get<Label>(band->podium ? event_.podiumMessageLabel : "Label11")
+        control<Label>(band->podium ? event_.podiumMessageLabel : "Label11")
             .setCaption(std::string(band->message));
-        const Prize& paid = (*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())];
-        CareerChange prize;
-        prize.add(career().cash, paid.cash, Field::cash)
-            .add(career().hallOfFamePoints, paid.hallOfFamePoints, Field::hallOfFamePoints)
-            .add(career().skillPointsLeft, paid.skillPoints, Field::skillPoints);
-        game().apply(prize);
+        pay((*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())]);
+    }
+
+    void pay(const Prize& prize) {
+        for (const PrizePart& part : kPrizeParts) {
+            CareerChange change;
+            change.add(career().*part.field, prize.*part.amount, part.name);
+            if (const std::optional<Overflow> overflow = change.commit()) {
+                game().refuse({RefusalKind::prizePartUnpaid, part.name},
+                              overflow->refusal("That part of the prize was not paid."));
+            }
+        }
     }
 
     // Leaves for the next screen and readies this one for the next visit.
     // Label12 keeps whatever it shows.
     void Command5_Click() {
-        game().show(event_.next);
-        game().hide(event_.screen);
+        moveTo(event_.next);
         writeTable(skaterAt(kPlaces));
         enableOnly("Command1");
-        for (const Run& run : kRuns) get<Label>(run.label).setCaption("");
-        get<Label>("scorelbl").setCaption("");
-        get<Label>("Label11").setCaption(std::string(event_.label));
+        for (const Run& run : kRuns) control<Label>(run.label).setCaption("");
+        control<Label>("scorelbl").setCaption("");
+        control<Label>("Label11").setCaption(std::string(event_.label));
     }
 
     // The band whose upper bound the total does not pass; none above 30.
@@ -221,14 +248,14 @@ private:
     void writeTable(const Arrangement& table) {
         for (int i = 0; i < kPlaces; ++i) {
             const int who = table[i];
-            get<Label>(kTable[i].nameLabel)
+            control<Label>(kTable[i].nameLabel)
                 .setCaption(who == 0 ? career().skaterName : std::string(kRivals[who - 1]));
         }
     }
 
     // Only one of the five buttons is ever enabled.
     void enableOnly(std::string_view button) {
-        for (std::string_view each : kButtons) get<CommandButton>(each).setEnabled(each == button);
+        for (std::string_view each : kButtons) control<CommandButton>(each).setEnabled(each == button);
     }
 
     const EventDescriptor& event_;

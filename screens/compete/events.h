@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/career.h"
+#include "core/screen_names.h"
 
 namespace grindstar {
 
@@ -22,18 +23,18 @@ using PrizeTable = std::array<Prize, kBands>;
 
 // Everything that sets one competition screen apart from the others.
 struct EventDescriptor {
-    std::string_view screen;         // the competition screen, "Form7"
+    ScreenName screen;               // the competition screen
     std::string_view eventName;      // the exact eventName that opens it; empty for the X-Games
     std::string_view optionCaption;  // its caption on event selection; empty for the X-Games
-    bool gated;                      // opened by "Check for others" only
+    bool gated = false;              // opened by "Check for others" only
     std::string_view label;          // Label11 at load and after "Continue"
-    int subtitleLeftBlanks;          // Label12: blanks, text, blanks
+    int subtitleLeftBlanks = 0;      // Label12: blanks, text, blanks
     std::string_view subtitleText;
-    int subtitleRightBlanks;
+    int subtitleRightBlanks = 0;
     RunScores Career::*scores;  // the run-score record it writes
     const PrizeTable* prizes;
-    std::string_view podiumMessageLabel;  // where "3rd place" .. "1st place" go
-    std::string_view next;                // the screen "Continue" opens
+    std::string_view podiumMessageLabel = "Label11";  // where "3rd place" .. "1st place" go
+    ScreenName next = screens::Form11;                // the screen "Continue" opens
 };
 
 // The eight ordinary events, in the order event selection lists them.

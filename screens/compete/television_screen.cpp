@@ -7,7 +7,7 @@ namespace {
 // tv: the road to the X-Games.
 class TelevisionScreen final : public Screen {
 public:
-    explicit TelevisionScreen(Game& game) : Screen(game, "tv", "Television", {400, 210}) {
+    explicit TelevisionScreen(Game& game) : Screen(game, screens::tv, "Television", {400, 210}) {
         addLabel("Label1", {.caption = "The X-Games Live On Ruzez Ir T.V.",
                             .rect = {16, 16, 368, 22},
                             .font = look::arial(11, true),
@@ -22,8 +22,7 @@ public:
 
 private:
     void Command1_Click() {
-        game().show("Form16");
-        game().hide("tv");
+        moveTo(screens::Form16);
     }
 };
 

@@ -30,7 +30,7 @@ struct SkillWords {
 };
 
 struct TrickSelectionDesign {
-    std::string_view name;
+    ScreenName name;
     std::string_view caption;
     TrickTable tricks;
     bool header;                     // skater, sponsor, setup and event beside the tricks
@@ -40,7 +40,7 @@ struct TrickSelectionDesign {
     SkillWords opening;
     std::string_view chooseAgainEnding;  // how "choose  again" ends the skill label
     bool acceptedClears;                 // an accepted "ok" readies the screen for next time
-    std::string_view next;               // the screen an accepted "ok" opens
+    ScreenName next;                     // the screen an accepted "ok" opens
 };
 
 constexpr int kPicks = 5;
@@ -52,7 +52,7 @@ constexpr std::string_view kOverBudget =
     "Sorry you havent got enough points to choose these tricks.";
 
 constexpr TrickSelectionDesign kTrickSelection{
-    .name = "form5",
+    .name = screens::form5,
     .caption = "Grindstar by the Grindstar team",
     .tricks = {{{"Ollie", "Option1", "1 point", 1, 1},
                 {"Kickflip", "Option2", "2 points", 2, 2},
@@ -68,11 +68,11 @@ constexpr TrickSelectionDesign kTrickSelection{
     .opening = kPointsLeft,
     .chooseAgainEnding = " skill pints left.",
     .acceptedClears = true,
-    .next = "Form6",
+    .next = screens::Form6,
 };
 
 constexpr TrickSelectionDesign kXGamesTrickSelection{
-    .name = "Form16",
+    .name = screens::Form16,
     .caption = "The X-Games",
     .tricks = {{{"360 spin", "Option1", "1 point", 1, 1},
                 {"540 spin", "Option2", "2 points", 2, 2},
@@ -88,7 +88,7 @@ constexpr TrickSelectionDesign kXGamesTrickSelection{
     .opening = {"You have ", " points to spend on tricks."},
     .chooseAgainEnding = " skill points left.",
     .acceptedClears = false,
-    .next = "xgame",
+    .next = screens::xgame,
 };
 
 // The header's captions and the value labels under them.
@@ -112,12 +112,13 @@ constexpr int kTrickRow = 28;
 class TrickSelectionScreen final : public Screen {
 public:
     TrickSelectionScreen(Game& game, const TrickSelectionDesign& design)
-        : Screen(game, std::string(design.name), std::string(design.caption),
+        : Screen(game, design.name, std::string(design.caption),
                  {design.header ? 476 : 340, design.header ? 378 : 404}),
           design_(design) {
         const int width = size().width;
         const int left = design_.header ? 32 + kHeaderWidth : 16;
-        addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
+        addLabel("Lbl",
+                 {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true), .announce = true});
         if (design_.header) addHeader();
         addLabel("Label1", {.caption = "Please Choose 5 Tricks",
                             .rect = {left, 48, 250, 22},
@@ -125,20 +126,21 @@ public:
         addLabel("Label2", {.caption = "cost", .rect = {left + 164, 76, 60, look::kLabelHeight}});
         // The blank choice sits just above the first trick; picking a trick
         // moves the selection back to it.
-        OptionButton& blank = addOption(std::string(kBlankChoice),
-                                        {.rect = {left + 130, 98, 20, look::kOptionHeight}});
-        blank.setAccessibleName("no trick");
-        blank.setValue(true);
+        addOption(std::string(kBlankChoice), {.rect = {left + 130, 98, 20, look::kOptionHeight},
+                                              .accessibleName = "no trick"})
+            .setValue(true);
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
             const TrickRow& trick = design_.tricks[row];
             const int y = 126 + static_cast<int>(row) * kTrickRow;
             const std::string number = std::to_string(row + 1);
             addLabel("trick" + number, {.caption = std::string(trick.caption),
-                                        .rect = {left, y + 3, 124, look::kLabelHeight}});
-            OptionButton& option = addOption(std::string(trick.option),
-                                             {.rect = {left + 130, y, 20, look::kOptionHeight}},
-                                             [this, row] { pick(row); });
-            option.setAccessibleName(std::string(trick.caption));
+                                        .rect = {left, y + 3, 124, look::kLabelHeight},
+                                        .labelFor = std::string(trick.option)});
+            addOption(std::string(trick.option),
+                      {.rect = {left + 130, y, 20, look::kOptionHeight},
+                       .accessibleName = std::string(trick.caption) + ", " +
+                                         std::string(trick.costCaption)},
+                      [this, row] { pick(row); });
             addLabel("cost" + number, {.caption = std::string(trick.costCaption),
                                        .rect = {left + 164, y + 3, 80, look::kLabelHeight}});
         }
@@ -178,7 +180,7 @@ private:
         showSkill(design_.opening);
         if (design_.header) {
             for (const HeaderRow& row : kHeader) {
-                get<Label>(row.value).setCaption(c.*row.field);
+                control<Label>(row.value).setCaption(c.*row.field);
             }
         }
         // The X-Games picks join whatever the last ordinary selection left.
@@ -189,6 +191,8 @@ private:
         const TrickRow& trick = design_.tricks[row];
         Career& c = career();
         Integer& charged = (c.*design_.charged)[row];
+        // The budget pays the trick's running charge, not its cost: the two
+        // agree because every selection starts its charges at 0.
         const int chargedAfter = charged + trick.cost;
         CareerChange change;
         change.add(c.trickScore, trick.score, Field::trickScore)
@@ -196,15 +200,15 @@ private:
             .add(charged, trick.cost, Field::skillPoints)
             .add(c.skillPointsLeft, -chargedAfter, Field::skillPoints);
         if (!game().apply(change)) {
-            get<OptionButton>(kBlankChoice).setValue(true);
+            control<OptionButton>(kBlankChoice).setValue(true);
             return;
         }
         (c.*design_.cost)[row] = static_cast<Integer>(trick.cost);
         // Each trick once per selection; the budget may go below 0 here, "ok"
         // is where an overspent selection is turned away.
-        get<OptionButton>(trick.option).setEnabled(false);
+        control<OptionButton>(trick.option).setEnabled(false);
         showSkill(kPointsLeft);
-        get<OptionButton>(kBlankChoice).setValue(true);
+        control<OptionButton>(kBlankChoice).setValue(true);
     }
 
     void Command1_Click() { resetSelection(design_.chooseAgainEnding); }
@@ -212,28 +216,27 @@ private:
     void cmdb_Click() {
         const Integer chosen = career().tricksChosen;
         if (chosen > kPicks) {
-            game().message(std::string(kTooMany));
+            game().refuse({RefusalKind::tooManyTricks}, std::string(kTooMany));
             resetSelection(kPointsLeft.after);
         } else if (chosen == kPicks) {
-            game().show(design_.next);
-            game().hide(design_.name);
+            moveTo(design_.next);
             if (design_.acceptedClears) clearPicks();
         } else {
-            game().message(std::string(kTooFew));
+            game().refuse({RefusalKind::tooFewTricks}, std::string(kTooFew));
             resetSelection(kPointsLeft.after);
         }
-        // An overspent five reach the next screen only until the message is
-        // dismissed.
+        // Checked after the count, whatever it was: an overspent five reach the
+        // next screen only until the message is dismissed.
         if (career().skillPointsLeft < 0) {
-            game().message(std::string(kOverBudget));
-            game().hide(design_.next);
+            game().refuse({RefusalKind::overBudget}, std::string(kOverBudget));
             game().show(design_.name);
+            game().hide(design_.next);
             resetSelection(kPointsLeft.after);
         }
     }
 
     void showSkill(SkillWords words) {
-        get<Label>("Lbl").setCaption(std::string(words.before) +
+        control<Label>("Lbl").setCaption(std::string(words.before) +
                                      numberToText(career().skillPointsLeft) +
                                      std::string(words.after));
     }
@@ -254,9 +257,9 @@ private:
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
             (c.*design_.charged)[row] = 0;
             (c.*design_.cost)[row] = static_cast<Integer>(design_.tricks[row].cost);
-            get<OptionButton>(design_.tricks[row].option).setEnabled(true);
+            control<OptionButton>(design_.tricks[row].option).setEnabled(true);
         }
-        get<OptionButton>(kBlankChoice).setEnabled(true);
+        control<OptionButton>(kBlankChoice).setEnabled(true);
     }
 
     const TrickSelectionDesign& design_;

@@ -15,7 +15,7 @@ constexpr int kScrollInterval = 200;
 // cred: the last screen. Its caption scrolls until "exit" ends the program.
 class CreditsScreen final : public Screen {
 public:
-    explicit CreditsScreen(Game& game) : Screen(game, "cred", "Grindstar ", {440, 236}) {
+    explicit CreditsScreen(Game& game) : Screen(game, screens::cred, "Grindstar ", {440, 236}) {
         // The caption moves, so a screen reader needs a name that stays put.
         setAccessibleName("Grindstar credits");
         addLabel("Label1", {.caption = "       Credits",
@@ -47,7 +47,7 @@ private:
     void ScrollCaption(bool Init) {
         if (Init) {
             scrollPos = 0;
-            Timer& timer = get<Timer>("TimerCaption");
+            Timer& timer = control<Timer>("TimerCaption");
             timer.setEnabled(true);
             timer.setInterval(kScrollInterval);
         }

@@ -5,8 +5,8 @@
 namespace grindstar {
 
 void addEndingScreens(ScreenCatalog& catalog) {
-    catalog.emplace("bcred", makeFinalScoreScreen);
-    catalog.emplace("cred", makeCreditsScreen);
+    addScreen(catalog, screens::bcred, makeFinalScoreScreen);
+    addScreen(catalog, screens::cred, makeCreditsScreen);
 }
 
 }  // namespace grindstar

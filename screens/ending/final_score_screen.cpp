@@ -37,7 +37,7 @@ std::string_view rankFor(long long score) {
 class FinalScoreScreen final : public Screen {
 public:
     explicit FinalScoreScreen(Game& game)
-        : Screen(game, "bcred", "Congrats - You completed the game", {480, 196}) {
+        : Screen(game, screens::bcred, "Congrats - You completed the game", {480, 196}) {
         addLabel("Label1", {.caption = "Well Done !!!!!!!!!!!",
                             .rect = {16, 10, 438, 46},
                             .font = look::arial(26, true)});
@@ -47,29 +47,32 @@ public:
         addButton("Command2", {.caption = "Continue", .rect = {16, 132, 256, 40}},
                   [this] { Command2_Click(); });
         addLabel("Label2", {.rect = {304, 72, 160, look::kLabelHeight}});
-        addLabel("Label3", {.rect = {304, 96, 160, 22}, .font = look::arial(12, true)});
+        addLabel("Label3", {.rect = {304, 96, 160, 22},
+                            .font = look::arial(12, true),
+                            .announce = true,
+                            .accessibleName = "final score"});
         addLabel("Label4",
                  {.caption = "Grindstar Rank:", .rect = {304, 128, 150, look::kLabelHeight}});
-        addLabel("code", {.rect = {304, 150, 160, 22}, .font = look::arial(12, true)});
+        addLabel("code", {.rect = {304, 150, 160, 22},
+                          .font = look::arial(12, true),
+                          .announce = true,
+                          .accessibleName = "Grindstar rank"});
         addLine("Line1", {288, 68, 0, 112});
     }
 
 private:
-    void Form_Load() override { get<Label>("Label2").setCaption(""); }
-
     // Five fields of up to 32767 each can sum past what one Integer holds, so
     // the score is added up wider and shown as it truly is. Nothing is stored.
     void Command1_Click() {
         const Career& c = career();
         const long long score = static_cast<long long>(c.stylePoints) + c.tvPoints + c.cash +
                                 c.hallOfFamePoints + c.skillPointsLeft;
-        get<Label>("Label3").setCaption(numberToText(score));
-        get<Label>("code").setCaption(std::string(rankFor(score)));
+        control<Label>("Label3").setCaption(numberToText(score));
+        control<Label>("code").setCaption(std::string(rankFor(score)));
     }
 
     void Command2_Click() {
-        game().show("cred");
-        game().hide("bcred");
+        moveTo(screens::cred);
     }
 };
 

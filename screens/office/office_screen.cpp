@@ -28,26 +28,26 @@ constexpr int kRow = 38;
 // Form11: the hub every activity after the first competition starts from.
 class OfficeScreen final : public Screen {
 public:
-    explicit OfficeScreen(Game& game) : Screen(game, "Form11", "Office", {432, 264}) {
+    explicit OfficeScreen(Game& game) : Screen(game, screens::Form11, "Office", {432, 264}) {
         addButton("Command2", {.caption = "Compete", .rect = button(kLeft, 0)},
                   [this] { Command2_Click(); });
         addButton("Command8", {.caption = "Practice", .rect = button(kLeft, 1)},
-                  [this] { goTo("practice"); });
+                  [this] { moveTo(screens::practice); });
         addButton("Command9", {.caption = "Sponsor Demo", .rect = button(kLeft, 2)},
                   [this] { Command9_Click(); });
         addButton("Command6", {.caption = "Television", .rect = button(kLeft, 3)},
                   [this] { Command6_Click(); });
         addButton("Command7", {.caption = "Wheel Shop", .rect = button(kRight, 0)},
-                  [this] { goTo("wheels"); });
+                  [this] { moveTo(screens::wheels); });
         addButton("Command11", {.caption = "Trucks Shop", .rect = button(kRight, 1)},
-                  [this] { goTo("trucks1"); });
+                  [this] { moveTo(screens::trucks1); });
         addButton("Command4", {.caption = "Check Grindstar Cash", .rect = button(kRight, 2)},
                   [this] { Command4_Click(); });
         addButton("Command5", {.caption = "Check Hall Of Fame Points", .rect = button(kRight, 3)},
                   [this] { Command5_Click(); });
         addLine("Line1", {kLeft, 176, 384, 0});
-        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
-        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
+        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}, .announce = true});
+        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}, .announce = true});
         addLine("Line2", {kLeft, 246, 384, 0});
     }
 
@@ -56,49 +56,44 @@ private:
         return {x, 20 + row * kRow, kButtonWidth, look::kButtonHeight};
     }
 
-    void goTo(std::string_view screen) {
-        game().show(screen);
-        game().hide("Form11");
-    }
-
     // Readies the career for the next competition: every ordinary record
     // zeroed (the X-Games record is kept), and what was left becomes the
     // next budget.
     void Command2_Click() {
-        goTo("Form4");
+        moveTo(screens::Form4);
         Career& c = career();
         for (const EventDescriptor& event : ordinaryEvents()) c.*event.scores = RunScores{};
         c.finalRun1 = 0;
         c.finalRun2 = 0;
         c.finalRun3 = 0;
         c.skillPoints = c.skillPointsLeft;
-        get<Label>("Label1").setCaption("");
-        get<Label>("Label2").setCaption("");
+        control<Label>("Label1").setCaption("");
+        control<Label>("Label2").setCaption("");
     }
 
     void Command4_Click() {
-        get<Label>("Label1").setCaption("You  have £ " + numberToText(career().cash) +
+        control<Label>("Label1").setCaption("You  have £ " + numberToText(career().cash) +
                                         " in your bank account ");
     }
 
     void Command5_Click() {
-        get<Label>("Label2").setCaption("You  have " + numberToText(career().hallOfFamePoints) +
+        control<Label>("Label2").setCaption("You  have " + numberToText(career().hallOfFamePoints) +
                                         " points ");
     }
 
     void Command6_Click() {
         if (career().tvPoints > kTelevisionAbove) {
-            goTo("tv");
+            moveTo(screens::tv);
         } else {
-            game().message(std::string(kNoTelevision));
+            game().refuse({RefusalKind::notEnoughTvPoints}, std::string(kNoTelevision));
         }
     }
 
     void Command9_Click() {
         if (career().stylePoints >= kDemosFrom) {
-            goTo("demo");
+            moveTo(screens::demo);
         } else {
-            game().message(std::string(kNoDemos));
+            game().refuse({RefusalKind::notEnoughStylePoints}, std::string(kNoDemos));
         }
     }
 };

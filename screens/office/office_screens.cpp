@@ -5,7 +5,7 @@
 namespace grindstar {
 
 void addOfficeScreens(ScreenCatalog& catalog) {
-    catalog.emplace("Form11", makeOffice);
+    addScreen(catalog, screens::Form11, makeOffice);
 }
 
 }  // namespace grindstar

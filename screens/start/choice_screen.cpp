@@ -6,18 +6,18 @@
 namespace grindstar {
 
 ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenDesign& design)
-    : Screen(game, std::string(design.name), std::string(design.caption), {300, 260}),
+    : Screen(game, design.name, std::string(design.caption), {300, 260}),
       design_(design) {
+    setAccessibleName(std::string(design_.question));
+    setAccessibleDescription("Pick one of the four, then press ok.");
     // Tab order: "ok" first, holding the focus, then the options upwards.
     addButton("Command1", {.caption = "ok", .rect = {100, 216, 100, 28}},
               [this] { Command1_Click(); });
     for (int row = 3; row >= 0; --row) {
         const Choice& choice = design_.choices[row];
-        const std::string number = std::to_string(row + 1);
-        OptionButton& option =
-            addOption("Option" + number, {.rect = {24, 48 + row * 28, 20, look::kOptionHeight}},
-                      [this, &choice] { Option_Click(choice); });
-        option.setAccessibleName(std::string(choice.label));
+        addOption("Option" + std::to_string(row + 1),
+                  {.rect = {24, 48 + row * 28, 20, look::kOptionHeight}},
+                  [this, &choice] { Option_Click(choice); });
     }
     addLabel("Label1", {.caption = std::string(design_.heading),
                         .rect = {24, 16, 252, 22},
@@ -25,7 +25,8 @@ ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenDesign& design)
     for (int row = 0; row < 4; ++row) {
         addLabel("Label" + std::to_string(row + 2),
                  {.caption = std::string(design_.choices[row].label),
-                  .rect = {50, 51 + row * 28, 200, look::kLabelHeight}});
+                  .rect = {50, 51 + row * 28, 200, look::kLabelHeight},
+                  .labelFor = "Option" + std::to_string(row + 1)});
     }
     addLabel("Label6",
              {.caption = std::string(design_.hint), .rect = {24, 172, 252, 34}, .wrap = true});
@@ -37,8 +38,7 @@ void ChoiceScreen::Option_Click(const Choice& choice) {
 }
 
 void ChoiceScreen::Command1_Click() {
-    game().show(design_.next);
-    game().hide(design_.name);
+    moveTo(design_.next);
 }
 
 }  // namespace grindstar

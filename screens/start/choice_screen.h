@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/screen_names.h"
 
 namespace grindstar {
 
@@ -16,13 +17,14 @@ struct Choice {
 };
 
 struct ChoiceScreenDesign {
-    std::string_view name;
+    ScreenName name;
     std::string_view caption;
     std::string_view heading;
     std::string_view hint;
+    std::string_view question;  // what a screen reader says the window asks
     std::array<Choice, 4> choices;
     std::string Career::*field;
-    std::string_view next;
+    ScreenName next;
 };
 
 // The sponsor and setup screens: four choices in one group, a hint that

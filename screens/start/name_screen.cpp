@@ -8,12 +8,15 @@ namespace {
 // Form1: the skater's name. The one name "zorp" starts a rich career.
 class NameScreen final : public Screen {
 public:
-    explicit NameScreen(Game& game) : Screen(game, "Form1", "Grindstar", {360, 180}) {
+    explicit NameScreen(Game& game) : Screen(game, screens::Form1, "Grindstar", {360, 180}) {
+        setAccessibleName("Skater name");
+        setAccessibleDescription("Type your skater's name, then press ok.");
         // "ok" comes first in the tab order and holds the focus when shown.
         addButton("Command1", {.caption = "ok", .rect = {130, 132, 100, 28}},
                   [this] { Command1_Click(); });
         addTextBox("Text1", {.rect = {24, 44, 312, 24}});
-        addLabel("Label1", {.caption = "Skater Name", .rect = {24, 20, 312, 18}});
+        addLabel("Label1",
+                 {.caption = "Skater Name", .rect = {24, 20, 312, 18}, .labelFor = "Text1"});
         addLabel("Label2", {.caption = "You MUST enter a skater name", .rect = {24, 80, 312, 18}});
         addLine("Line1", {24, 114, 312, 0});
     }
@@ -22,14 +25,13 @@ private:
     void Form_Load() override { career().skillPoints = 16; }
 
     void Command1_Click() {
-        const TextBox& name = get<TextBox>("Text1");
+        const TextBox& name = control<TextBox>("Text1");
         if (name.text() == "zorp") {
             career().cash = 10000;
             career().stylePoints = 10000;
         }
         career().skaterName = name.text();
-        game().show("Form2");
-        game().hide("Form1");
+        moveTo(screens::Form2);
     }
 };
 

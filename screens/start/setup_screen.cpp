@@ -7,13 +7,14 @@ namespace {
 
 // Form3: setups are stored in lower case though their labels are capitalised.
 constexpr ChoiceScreenDesign kSetupScreen{
-    .name = "Form3",
+    .name = screens::Form3,
     .caption = "Grindstar",
     .heading = "Setup",
     .hint = "You MUST choose a Setup before                           you click ok",
+    .question = "Choose a setup",
     .choices = {{{"Blue", "blue"}, {"Blank", "blank"}, {"Black", "black"}, {"Green", "green"}}},
     .field = &Career::setupName,
-    .next = "Form4",
+    .next = screens::Form4,
 };
 
 }  // namespace

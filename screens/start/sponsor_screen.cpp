@@ -7,16 +7,17 @@ namespace {
 
 // Form2: the labels drop the apostrophes that the stored names keep.
 constexpr ChoiceScreenDesign kSponsorScreen{
-    .name = "Form2",
+    .name = screens::Form2,
     .caption = "Grindstar ",
     .heading = "Sponsor",
     .hint = "You MUST choose a sponsor before                           you click ok",
+    .question = "Choose a sponsor",
     .choices = {{{"Hals Trucks", "Hal's Trucks"},
                  {"Zuzur Clothing", "Zuzur Clothing"},
                  {"Ewans Decks", "Ewan's Decks"},
                  {"Kelbury Shoes", "Kelbury Shoes"}}},
     .field = &Career::sponsorName,
-    .next = "Form3",
+    .next = screens::Form3,
 };
 
 }  // namespace

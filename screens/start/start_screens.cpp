@@ -5,11 +5,11 @@
 namespace grindstar {
 
 void addStartScreens(ScreenCatalog& catalog) {
-    catalog.emplace("frmSplash", makeTitleScreen);
-    catalog.emplace("Form1", makeNameScreen);
-    catalog.emplace("Form2", makeSponsorScreen);
-    catalog.emplace("Form3", makeSetupScreen);
-    catalog.emplace("Form6", makeSummaryScreen);
+    addScreen(catalog, screens::frmSplash, makeTitleScreen);
+    addScreen(catalog, screens::Form1, makeNameScreen);
+    addScreen(catalog, screens::Form2, makeSponsorScreen);
+    addScreen(catalog, screens::Form3, makeSetupScreen);
+    addScreen(catalog, screens::Form6, makeSummaryScreen);
 }
 
 }  // namespace grindstar

@@ -10,7 +10,7 @@ namespace {
 class SummaryScreen final : public Screen {
 public:
     explicit SummaryScreen(Game& game)
-        : Screen(game, "Form6", "Grindstar by the Grindstar team", {400, 222}) {
+        : Screen(game, screens::Form6, "Grindstar by the Grindstar team", {400, 222}) {
         addLabel("Label1", {.caption = "You Have Selected :",
                             .rect = {24, 16, 352, 22},
                             .font = look::arial(12, true)});
@@ -28,9 +28,9 @@ private:
     // The three names do not change after the setup screen, so setting them
     // once, on the first show, keeps them right for every later visit.
     void Form_Load() override {
-        get<Label>("L1").setCaption(career().skaterName);
-        get<Label>("L2").setCaption(career().sponsorName);
-        get<Label>("L3").setCaption(career().setupName);
+        control<Label>("L1").setCaption(career().skaterName);
+        control<Label>("L2").setCaption(career().sponsorName);
+        control<Label>("L3").setCaption(career().setupName);
     }
 
     // Opens the competition screen whose event name matches exactly; an
@@ -38,8 +38,7 @@ private:
     void Command1_Click() {
         const EventDescriptor* event = eventNamed(career().eventName);
         if (event == nullptr) return;
-        game().show(event->screen);
-        game().hide("Form6");
+        moveTo(event->screen);
     }
 };
 

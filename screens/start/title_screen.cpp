@@ -7,7 +7,7 @@ namespace {
 // frmSplash: the title screen the program opens on.
 class TitleScreen final : public Screen {
 public:
-    explicit TitleScreen(Game& game) : Screen(game, "frmSplash", "", {420, 220}) {
+    explicit TitleScreen(Game& game) : Screen(game, screens::frmSplash, "", {420, 220}) {
         setAccessibleName("Grindstar");
         addLabel("Label1",
                  {.caption = "   Grindstar", .rect = {20, 24, 380, 64}, .font = look::arial(36)});
@@ -21,8 +21,7 @@ public:
 
 private:
     void Command1_Click() {
-        game().show("Form1");
-        game().hide("frmSplash");
+        moveTo(screens::Form1);
     }
 };
 

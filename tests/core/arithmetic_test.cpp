@@ -25,20 +25,25 @@ void PrintTo(const SumCase& c, std::ostream* out) {
     *out << c.a << " and " << c.b;
 }
 
+// Adds b to a field holding a, or takes b from it, as one career step.
+std::optional<int> stepped(int a, int b, bool adding) {
+    Career career;
+    career.cash = static_cast<Integer>(a);
+    CareerChange change;
+    change.add(career.cash, adding ? b : -b, Field::cash);
+    if (change.commit()) {
+        EXPECT_EQ(career.cash, a) << "a refused step stored something";
+        return std::nullopt;
+    }
+    return career.cash;
+}
+
 class CheckedArithmetic : public testing::TestWithParam<SumCase> {};
 
 TEST_P(CheckedArithmetic, StaysInsideSixteenBits) {
     const SumCase& c = GetParam();
-    const auto sum = checkedAdd(static_cast<Integer>(c.a), static_cast<Integer>(c.b));
-    const auto difference = checkedSubtract(static_cast<Integer>(c.a), static_cast<Integer>(c.b));
-    ASSERT_EQ(sum.has_value(), c.sum.has_value());
-    if (sum) {
-        EXPECT_EQ(*sum, *c.sum);
-    }
-    ASSERT_EQ(difference.has_value(), c.difference.has_value());
-    if (difference) {
-        EXPECT_EQ(*difference, *c.difference);
-    }
+    EXPECT_EQ(stepped(c.a, c.b, true), c.sum);
+    EXPECT_EQ(stepped(c.a, c.b, false), c.difference);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +136,7 @@ TEST(CareerChange, StoresEveryValueWhenAllFit) {
     change.add(career.cash, -4, Field::cash)
         .add(career.stylePoints, 6, Field::stylePoints)
         .add(career.hallOfFamePoints, 2, Field::hallOfFamePoints);
-    EXPECT_EQ(change.commit(), std::nullopt);
+    EXPECT_FALSE(change.commit());
     EXPECT_EQ(career.cash, 6);
     EXPECT_EQ(career.stylePoints, 6);
     EXPECT_EQ(career.hallOfFamePoints, 2);
@@ -144,7 +149,9 @@ TEST(CareerChange, StoresNothingWhenOneWouldOverflow) {
     const Career before = career;
     CareerChange change;
     change.add(career.cash, -10, Field::cash).add(career.stylePoints, 10, Field::stylePoints);
-    EXPECT_EQ(change.commit(),
+    const std::optional<Overflow> overflow = change.commit();
+    ASSERT_TRUE(overflow);
+    EXPECT_EQ(overflow->refusal(),
               "Sorry, that would take your style points past 32767. Nothing was changed.");
     EXPECT_EQ(career, before);
 }
@@ -154,7 +161,9 @@ TEST(CareerChange, NamesTheLowerLimitGoingDown) {
     career.stylePoints = -32760;
     CareerChange change;
     change.add(career.stylePoints, -80, Field::stylePoints);
-    EXPECT_EQ(change.commit(),
+    const std::optional<Overflow> overflow = change.commit();
+    ASSERT_TRUE(overflow);
+    EXPECT_EQ(overflow->refusal(),
               "Sorry, that would take your style points past -32768. Nothing was changed.");
     EXPECT_EQ(career.stylePoints, -32760);
 }
@@ -165,7 +174,7 @@ TEST(CareerChange, TwoAdditionsToOneFieldCountTogether) {
     CareerChange change;
     change.add(career.hallOfFamePoints, 8, Field::hallOfFamePoints)
         .add(career.hallOfFamePoints, 8, Field::hallOfFamePoints);
-    EXPECT_EQ(change.commit(), std::nullopt);
+    EXPECT_FALSE(change.commit());
     EXPECT_EQ(career.hallOfFamePoints, 32766);
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,12 +13,18 @@
 #include "core/career.h"
 #include "core/game.h"
 #include "core/random_source.h"
+#include "core/screen_names.h"
 #include "frontends/headless/headless_front_end.h"
 
 namespace grindstar {
 
 using Names = std::vector<std::string>;
 using Messages = std::vector<std::string>;
+using Screens = std::vector<ScreenName>;
+
+inline std::ostream& operator<<(std::ostream& out, ScreenName name) {
+    return out << name.view();
+}
 
 // Hands out the draws a test queued, in order. Running dry is a test fault.
 class FixedDraws final : public RandomSource {
@@ -45,56 +52,52 @@ class GameTest : public testing::Test {
 protected:
     enum class Draws { game, queued };
     explicit GameTest(Draws draws = Draws::game)
-        : session_(draws == Draws::queued ? &draws_ : nullptr) {}
+        : session_(SessionOptions{.random = draws == Draws::queued ? &draws_ : nullptr}) {}
 
     Game& game() { return session_.game(); }
     Career& career() { return session_.career(); }
 
-    void show(std::string_view screen) { game().show(screen); }
+    void show(ScreenName screen) { game().show(screen); }
 
-    void click(std::string_view screen, std::string_view control) {
-        ASSERT_EQ(game().click(screen, control), InputResult::done) << screen << ' ' << control;
+    void click(ScreenName screen, std::string_view control) {
+        ASSERT_EQ(game().click(screen.view(), control), InputResult::done)
+            << screen << ' ' << control;
     }
 
-    void clickAll(std::string_view screen, std::initializer_list<std::string_view> controls) {
+    void type(ScreenName screen, std::string_view control, std::string text) {
+        ASSERT_EQ(game().type(screen.view(), control, std::move(text)), InputResult::done)
+            << screen << ' ' << control;
+    }
+
+    void clickAll(ScreenName screen, std::initializer_list<std::string_view> controls) {
         for (std::string_view control : controls) click(screen, control);
     }
 
     // A control of a screen by name and kind; a missing one is a fault of
     // the test and throws.
     template <class T>
-    const T& control(std::string_view screen, std::string_view name) {
-        Screen* target = game().screen(screen);
-        if (target == nullptr) throw std::logic_error("no screen " + std::string(screen));
-        const auto* typed = dynamic_cast<const T*>(target->find(name));
-        if (typed == nullptr) {
-            throw std::logic_error(std::string(screen) + " has no such " + std::string(name));
-        }
-        return *typed;
+    const T& control(ScreenName screen, std::string_view name) {
+        return game().screen(screen).control<T>(name);
     }
 
-    std::string caption(std::string_view screen, std::string_view label) {
+    std::string caption(ScreenName screen, std::string_view label) {
         return control<Label>(screen, label).caption();
     }
 
-    bool enabled(std::string_view screen, std::string_view name) {
-        Screen* target = game().screen(screen);
-        return target != nullptr && target->find(name) != nullptr && target->find(name)->enabled();
+    bool enabled(ScreenName screen, std::string_view name) {
+        return control<Control>(screen, name).enabled();
     }
 
-    bool selected(std::string_view screen, std::string_view option) {
+    bool selected(ScreenName screen, std::string_view option) {
         return control<OptionButton>(screen, option).value();
     }
 
-    bool visible(std::string_view screen) {
-        const Screen* target = game().screen(screen);
-        return target != nullptr && target->visible();
-    }
+    bool visible(ScreenName screen) { return game().screen(screen).visible(); }
 
-    Names visibleScreens() {
-        Names names;
+    Screens visibleScreens() {
+        Screens names;
         for (const Screen* screen : game().screens()) {
-            if (screen->visible()) names.push_back(screen->name());
+            if (screen->visible()) names.emplace_back(screen->name());
         }
         return names;
     }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "screens/catalog.h"
 
 namespace grindstar {
 namespace {
@@ -23,7 +22,7 @@ void fillCareer(Career& career) {
 }
 
 // Three runs and the final score.
-std::vector<GalleryInput> skated(std::string_view screen) {
+std::vector<GalleryInput> skated(ScreenName screen) {
     return {{screen, "Command1"}, {screen, "Command2"}, {screen, "Command3"}, {screen, "Command4"}};
 }
 
@@ -31,51 +30,50 @@ std::vector<GalleryInput> skated(std::string_view screen) {
 
 std::vector<GalleryScene> galleryScenes() {
     std::vector<GalleryScene> scenes{
-        {"frmSplash", {}},
-        {"Form1", {{"Form1", "Text1", "Jo Kickturn"}}},
-        {"Form2", {{"Form2", "Option4"}}},
-        {"Form3", {{"Form3", "Option3"}}},
-        {"Form4", {{"Form4", "Command2"}, {"Form4", "Option4"}}},
-        {"form5", {{"form5", "Option1"}, {"form5", "Option2"}, {"form5", "Option5"}}},
-        {"Form6", {}},
-        {"Form11", {{"Form11", "Command4"}, {"Form11", "Command5"}}},
-        {"practice", {{"practice", "Option3"}}},
-        {"demo", {{"demo", "Option1"}, {"demo", "Option6"}}},
-        {"trucks1", {{"trucks1", "Option2"}}},
-        {"wheels", {{"wheels", "Option3"}}},
-        {"tv", {}},
-        {"Form16", {{"Form16", "Option2"}, {"Form16", "Option5"}}},
-        {"bcred", {{"bcred", "Command1"}}},
-        {"cred", {}},
+        {screens::frmSplash, {}},
+        {screens::Form1, {{screens::Form1, "Text1", "Jo Kickturn"}}},
+        {screens::Form2, {{screens::Form2, "Option4"}}},
+        {screens::Form3, {{screens::Form3, "Option3"}}},
+        {screens::Form4, {{screens::Form4, "Command2"}, {screens::Form4, "Option4"}}},
+        {screens::form5, {{screens::form5, "Option1"}, {screens::form5, "Option2"}, {screens::form5, "Option5"}}},
+        {screens::Form6, {}},
+        {screens::Form11, {{screens::Form11, "Command4"}, {screens::Form11, "Command5"}}},
+        {screens::practice, {{screens::practice, "Option3"}}},
+        {screens::demo, {{screens::demo, "Option1"}, {screens::demo, "Option6"}}},
+        {screens::trucks1, {{screens::trucks1, "Option2"}}},
+        {screens::wheels, {{screens::wheels, "Option3"}}},
+        {screens::tv, {}},
+        {screens::Form16, {{screens::Form16, "Option2"}, {screens::Form16, "Option5"}}},
+        {screens::bcred, {{screens::bcred, "Command1"}}},
+        {screens::cred, {}},
     };
     // Trick scores from poor to grand, so the tables show every kind of result.
-    const std::pair<std::string_view, Integer> competitions[] = {
-        {"Form7", 6},   {"Form8", 9},   {"Form9", 12},  {"Form10", 20}, {"Form12", 14},
-        {"Form13", 16}, {"Form14", 18}, {"Form15", 22}, {"xgame", 28}};
+    const std::pair<ScreenName, Integer> competitions[] = {
+        {screens::Form7, 6},   {screens::Form8, 9},   {screens::Form9, 12},  {screens::Form10, 20}, {screens::Form12, 14},
+        {screens::Form13, 16}, {screens::Form14, 18}, {screens::Form15, 22}, {screens::xgame, 28}};
     for (const auto& [screen, trickScore] : competitions) {
         scenes.push_back({screen, skated(screen), trickScore});
     }
     return scenes;
 }
 
-GalleryStage::GalleryStage(const GalleryScene& scene)
-    : scene_(scene), catalog_(gameScreens()), game_(career_, frontEnd_, catalog_, random_) {
-    frontEnd_.attach(game_);
-    fillCareer(career_);
-    career_.trickScore = scene_.trickScore;
-    game_.show(scene_.screen);
+GalleryStage::GalleryStage(const GalleryScene& scene) : scene_(scene) {
+    Game& game = session_.game();
+    fillCareer(session_.career());
+    session_.career().trickScore = scene_.trickScore;
+    game.show(scene_.screen);
     for (const GalleryInput& input : scene_.input) {
         if (input.typed.empty()) {
-            game_.click(input.screen, input.control);
+            game.click(input.screen.view(), input.control);
         } else {
-            game_.type(input.screen, input.control, std::string(input.typed));
+            game.type(input.screen.view(), input.control, std::string(input.typed));
         }
     }
-    frontEnd_.sync();
+    session_.frontEnd().sync();
 }
 
 ScreenWindow* GalleryStage::window() const {
-    return frontEnd_.window(scene_.screen);
+    return session_.frontEnd().window(scene_.screen.view());
 }
 
 }  // namespace grindstar

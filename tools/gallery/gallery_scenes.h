@@ -3,17 +3,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/career.h"
-#include "core/game.h"
-#include "core/random_source.h"
+#include "core/screen_names.h"
 #include "frontends/qt/qt_front_end.h"
+#include "screens/session.h"
 
 namespace grindstar {
 
 // One piece of a player's input: a click on a control, or a text typed into
 // a text box.
 struct GalleryInput {
-    std::string_view screen;
+    ScreenName screen;
     std::string_view control;
     std::string_view typed = {};  // empty: a click
 };
@@ -21,7 +20,7 @@ struct GalleryInput {
 // A screen as the gallery shows it: the input a player gave it after it
 // was first shown on a career well under way.
 struct GalleryScene {
-    std::string_view screen;
+    ScreenName screen;
     std::vector<GalleryInput> input;
     Integer trickScore = 24;  // what the runs are drawn from
 };
@@ -43,11 +42,7 @@ public:
 
 private:
     const GalleryScene& scene_;
-    Career career_;
-    UnseededRandom random_;
-    ScreenCatalog catalog_;
-    QtFrontEnd frontEnd_;
-    Game game_;
+    Session<QtFrontEnd> session_;
 };
 
 }  // namespace grindstar

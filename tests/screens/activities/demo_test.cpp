@@ -10,10 +10,10 @@ namespace {
 
 class Demo : public ScreenTest {
 protected:
-    Demo() { show("demo"); }
+    Demo() { show(screens::demo); }
 
-    void doDemo() { click("demo", "Command1"); }
-    void pick(const char* option) { click("demo", option); }
+    void doDemo() { click(screens::demo, "Command1"); }
+    void pick(const char* option) { click(screens::demo, option); }
 };
 
 struct DemoCase {
@@ -39,7 +39,7 @@ TEST_P(EveryDemo, PaysCashAndTvPointsForStylePointsAndClearsItself) {
     EXPECT_EQ(career().tvPoints, 3 + c.amount);
     EXPECT_EQ(career().stylePoints, 50 - c.amount) << "a demo may take style points below zero";
     EXPECT_EQ(messages(), Messages{c.message});
-    EXPECT_FALSE(selected("demo", c.option));
+    EXPECT_FALSE(selected(screens::demo, c.option));
 
     const Career before = career();
     doDemo();
@@ -64,22 +64,22 @@ TEST_F(Demo, NewcastleIsAGroupOfItsOwnAndGoesFirst) {
     career().tvPoints = 0;
     pick("Option8");
     pick("Option1");
-    ASSERT_TRUE(selected("demo", "Option8")) << "picking Newcastle must not clear the tour";
+    ASSERT_TRUE(selected(screens::demo, "Option8")) << "picking Newcastle must not clear the tour";
     doDemo();
     EXPECT_EQ(messages(), (Messages{"you have +10 cash ,-10 style and +10 tvs pts",
                                     "you have +80 cash, -80 style and +80 tvs pts"}));
     EXPECT_EQ(career().cash, 95);
     EXPECT_EQ(career().stylePoints, -30);
     EXPECT_EQ(career().tvPoints, 90);
-    EXPECT_FALSE(selected("demo", "Option1"));
-    EXPECT_FALSE(selected("demo", "Option8"));
+    EXPECT_FALSE(selected(screens::demo, "Option1"));
+    EXPECT_FALSE(selected(screens::demo, "Option8"));
 }
 
 TEST_F(Demo, TheSevenToursShareOneGroup) {
     pick("Option2");
     pick("Option7");
-    EXPECT_FALSE(selected("demo", "Option2"));
-    EXPECT_TRUE(selected("demo", "Option7"));
+    EXPECT_FALSE(selected(screens::demo, "Option2"));
+    EXPECT_TRUE(selected(screens::demo, "Option7"));
 }
 
 TEST_F(Demo, AnEmptyAccountIsRefusedAndTheSelectionStays) {
@@ -90,8 +90,8 @@ TEST_F(Demo, AnEmptyAccountIsRefusedAndTheSelectionStays) {
     doDemo();
     EXPECT_EQ(messages(), Messages{"sorry dont have enough cash.  try competing."});
     EXPECT_EQ(career(), before);
-    EXPECT_TRUE(selected("demo", "Option1"));
-    EXPECT_TRUE(selected("demo", "Option3"));
+    EXPECT_TRUE(selected(screens::demo, "Option1"));
+    EXPECT_TRUE(selected(screens::demo, "Option3"));
 }
 
 TEST_F(Demo, NothingSelectedDoesNothing) {
@@ -114,8 +114,8 @@ TEST_F(Demo, ARefusedSecondDemoLeavesTheFirstDone) {
     EXPECT_EQ(career().cash, 20);
     EXPECT_EQ(career().tvPoints, 10);
     EXPECT_EQ(career().stylePoints, -32768);
-    EXPECT_FALSE(selected("demo", "Option1"));
-    EXPECT_TRUE(selected("demo", "Option2")) << "the refused demo was not done";
+    EXPECT_FALSE(selected(screens::demo, "Option1"));
+    EXPECT_TRUE(selected(screens::demo, "Option2")) << "the refused demo was not done";
 }
 
 TEST_F(Demo, ADemoThatWouldOverflowChangesNothing) {
@@ -130,14 +130,14 @@ TEST_F(Demo, ADemoThatWouldOverflowChangesNothing) {
           Case{&Career::tvPoints, 32700,
                "Sorry, that would take your TV points past 32767. Nothing was changed."}}) {
         HeadlessSession session;
-        session.game().show("demo");
+        session.game().show(screens::demo);
         Career& fresh = session.career();
         fresh.cash = 1;
         fresh.stylePoints = 100;
         fresh.*c.field = static_cast<Integer>(c.value);
         const Career before = fresh;
-        ASSERT_EQ(session.game().click("demo", "Option8"), InputResult::done);
-        ASSERT_EQ(session.game().click("demo", "Command1"), InputResult::done);
+        ASSERT_EQ(session.game().click(screens::demo.view(), "Option8"), InputResult::done);
+        ASSERT_EQ(session.game().click(screens::demo.view(), "Command1"), InputResult::done);
         EXPECT_EQ(fresh, before);
         EXPECT_EQ(session.frontEnd().takeMessages(), Messages{c.refusal});
     }
@@ -145,24 +145,24 @@ TEST_F(Demo, ADemoThatWouldOverflowChangesNothing) {
 
 TEST_F(Demo, GoBackLeavesForTheOffice) {
     pick("Option4");
-    click("demo", "Command2");
-    EXPECT_FALSE(visible("demo"));
-    EXPECT_TRUE(visible("Form11"));
-    show("demo");
-    EXPECT_TRUE(selected("demo", "Option4")) << "an unused selection survives the visit";
+    click(screens::demo, "Command2");
+    EXPECT_FALSE(visible(screens::demo));
+    EXPECT_TRUE(visible(screens::Form11));
+    show(screens::demo);
+    EXPECT_TRUE(selected(screens::demo, "Option4")) << "an unused selection survives the visit";
 }
 
 // Newcastle sits inside the frame; the other seven stand on the screen over
 // it, four in each column, and all eight stay within the frame's area.
 TEST_F(Demo, TheDemosStandInTwoColumnsInsideTheFrame) {
-    const Rect frame = control<Frame>("demo", "Frame1").rect();
-    EXPECT_EQ(control<OptionButton>("demo", "Option1").container(), "Frame1");
+    const Rect frame = control<Frame>(screens::demo, "Frame1").rect();
+    EXPECT_EQ(control<OptionButton>(screens::demo, "Option1").container(), "Frame1");
     for (int column = 0; column < 2; ++column) {
         int bottom = frame.y;
         int x = -1;
         for (int row = 0; row < 4; ++row) {
             const std::string name = "Option" + std::to_string(column * 4 + row + 1);
-            const auto& option = control<OptionButton>("demo", name);
+            const auto& option = control<OptionButton>(screens::demo, name);
             const Rect place = option.rect();
             if (name != "Option1") {
                 EXPECT_EQ(option.container(), "") << name;
@@ -176,8 +176,8 @@ TEST_F(Demo, TheDemosStandInTwoColumnsInsideTheFrame) {
             EXPECT_LE(bottom, frame.y + frame.height) << name;
         }
     }
-    EXPECT_GT(control<OptionButton>("demo", "Option5").rect().x,
-              control<OptionButton>("demo", "Option1").rect().x);
+    EXPECT_GT(control<OptionButton>(screens::demo, "Option5").rect().x,
+              control<OptionButton>(screens::demo, "Option1").rect().x);
 }
 
 }  // namespace

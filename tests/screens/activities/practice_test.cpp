@@ -11,10 +11,10 @@ namespace {
 
 class Practice : public ScreenTest {
 protected:
-    Practice() { show("practice"); }
+    Practice() { show(screens::practice); }
 
-    void learn() { click("practice", "Command1"); }
-    void pick(const char* option) { click("practice", option); }
+    void learn() { click(screens::practice, "Command1"); }
+    void pick(const char* option) { click(screens::practice, option); }
 };
 
 struct PracticeCase {
@@ -165,19 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Practice, NinePracticesInOneGroup) {
     pick("Option1");
     pick("Option10");
-    EXPECT_FALSE(selected("practice", "Option1"));
+    EXPECT_FALSE(selected(screens::practice, "Option1"));
     pick("Option3");
-    EXPECT_FALSE(selected("practice", "Option10"));
-    EXPECT_TRUE(selected("practice", "Option3"));
+    EXPECT_FALSE(selected(screens::practice, "Option10"));
+    EXPECT_TRUE(selected(screens::practice, "Option3"));
 }
 
 TEST_F(Practice, BackToOptionsLeavesForTheOfficeAndKeepsTheSelection) {
     pick("Option7");
-    click("practice", "Command2");
-    EXPECT_FALSE(visible("practice"));
-    EXPECT_TRUE(visible("Form11"));
-    show("practice");
-    EXPECT_TRUE(selected("practice", "Option7"));
+    click(screens::practice, "Command2");
+    EXPECT_FALSE(visible(screens::practice));
+    EXPECT_TRUE(visible(screens::Form11));
+    show(screens::practice);
+    EXPECT_TRUE(selected(screens::practice, "Option7"));
 }
 
 // The practices stand in two columns in the order the player reads them.
@@ -185,10 +185,10 @@ TEST_F(Practice, OptionsStandInTwoColumns) {
     const std::vector<const char*> left{"Option1", "Option2", "Option3", "Option5"};
     const std::vector<const char*> right{"Option6", "Option7", "Option8", "Option4", "Option10"};
     const auto columnReadsDown = [this](const std::vector<const char*>& column) {
-        const Rect first = control<OptionButton>("practice", column.front()).rect();
+        const Rect first = control<OptionButton>(screens::practice, column.front()).rect();
         int bottom = first.y;
         for (const char* name : column) {
-            const Rect place = control<OptionButton>("practice", name).rect();
+            const Rect place = control<OptionButton>(screens::practice, name).rect();
             EXPECT_EQ(place.x, first.x) << name;
             EXPECT_GE(place.y, bottom) << name << " overlaps the one above";
             bottom = place.y + place.height;
@@ -199,13 +199,13 @@ TEST_F(Practice, OptionsStandInTwoColumns) {
     const Rect rightTop = columnReadsDown(right);
     EXPECT_GE(rightTop.x, leftTop.x + leftTop.width);
 
-    const Rect twoLines = control<OptionButton>("practice", "Option3").rect();
+    const Rect twoLines = control<OptionButton>(screens::practice, "Option3").rect();
     EXPECT_GE(twoLines.height, 2 * 15) << "\"Basic - Advanced Tricks\" is two lines high";
 
-    const Rect learnTrick = control<CommandButton>("practice", "Command1").rect();
-    const Rect back = control<CommandButton>("practice", "Command2").rect();
+    const Rect learnTrick = control<CommandButton>(screens::practice, "Command1").rect();
+    const Rect back = control<CommandButton>(screens::practice, "Command2").rect();
     EXPECT_LT(learnTrick.x, back.x);
-    EXPECT_GT(learnTrick.y, control<OptionButton>("practice", "Option10").rect().y);
+    EXPECT_GT(learnTrick.y, control<OptionButton>(screens::practice, "Option10").rect().y);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace {
 
 class Shop : public ScreenTest {
 protected:
-    void buy(const char* shop) { click(shop, "Command1"); }
+    void buy(ScreenName shop) { click(shop, "Command1"); }
 };
 
 struct PurchaseCase {
-    const char* shop;
+    ScreenName shop;
     const char* option;
     int price;
     int reward;
@@ -46,20 +46,21 @@ constexpr const char* kThanks40 = "Thank you for buying these trucks. + 40 style
 constexpr const char* kThanks60 = "Thank you for buying these trucks. +60 style points.";
 constexpr const char* kThanks110 = "Thank you for buying these trucks. +110 style points";
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryItem,
-                         testing::Values(PurchaseCase{"trucks1", "Option1", 10, 20, kThanks20},
-                                         PurchaseCase{"trucks1", "Option2", 20, 40, kThanks40},
-                                         PurchaseCase{"trucks1", "Option3", 60, 60, kThanks60},
-                                         PurchaseCase{"trucks1", "Option4", 100, 110, kThanks110},
-                                         PurchaseCase{"wheels", "Option1", 10, 20, kThanks20},
-                                         PurchaseCase{"wheels", "Option2", 20, 40, kThanks40},
-                                         PurchaseCase{"wheels", "Option3", 60, 60, kThanks60},
-                                         PurchaseCase{"wheels", "Option4", 100, 110, kThanks110}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EveryItem,
+    testing::Values(PurchaseCase{screens::trucks1, "Option1", 10, 20, kThanks20},
+                    PurchaseCase{screens::trucks1, "Option2", 20, 40, kThanks40},
+                    PurchaseCase{screens::trucks1, "Option3", 60, 60, kThanks60},
+                    PurchaseCase{screens::trucks1, "Option4", 100, 110, kThanks110},
+                    PurchaseCase{screens::wheels, "Option1", 10, 20, kThanks20},
+                    PurchaseCase{screens::wheels, "Option2", 20, 40, kThanks40},
+                    PurchaseCase{screens::wheels, "Option3", 60, 60, kThanks60},
+                    PurchaseCase{screens::wheels, "Option4", 100, 110, kThanks110}));
 
-class EachShop : public Shop, public testing::WithParamInterface<const char*> {
+class EachShop : public Shop, public testing::WithParamInterface<ScreenName> {
 protected:
     EachShop() { show(GetParam()); }
-    const char* shop() { return GetParam(); }
+    ScreenName shop() { return GetParam(); }
 };
 
 TEST_P(EachShop, TheDearestItemOverdrawsThirtyPoundsAndThenIsRefused) {
@@ -106,7 +107,7 @@ TEST_P(EachShop, GoBackLeavesForTheOfficeAndKeepsTheItem) {
     click(shop(), "Option2");
     click(shop(), "Command2");
     EXPECT_FALSE(visible(shop()));
-    EXPECT_TRUE(visible("Form11"));
+    EXPECT_TRUE(visible(screens::Form11));
     show(shop());
     EXPECT_TRUE(selected(shop(), "Option2"));
 }
@@ -124,31 +125,31 @@ TEST_P(EachShop, EachPriceStandsAboveItsItem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shops, EachShop, testing::Values("trucks1", "wheels"));
+INSTANTIATE_TEST_SUITE_P(Shops, EachShop, testing::Values(screens::trucks1, screens::wheels));
 
 TEST_F(Shop, FiveTrucksEmptyOneHundredPoundsAndTheSixthIsRefused) {
-    show("trucks1");
+    show(screens::trucks1);
     career().cash = 100;
-    click("trucks1", "Option2");
-    for (int press = 0; press < 5; ++press) buy("trucks1");
+    click(screens::trucks1, "Option2");
+    for (int press = 0; press < 5; ++press) buy(screens::trucks1);
     EXPECT_EQ(career().cash, 0);
     EXPECT_EQ(career().stylePoints, 200);
     EXPECT_EQ(messages(), Messages(5, kThanks40));
-    buy("trucks1");
+    buy(screens::trucks1);
     EXPECT_EQ(messages(), Messages{"sorry dont have enough cash.  try competing."});
     EXPECT_EQ(career().stylePoints, 200);
 }
 
 TEST_F(Shop, TheWheelPricesStandInAFrameAboveTheWheels) {
-    show("wheels");
-    const Rect frame = control<Frame>("wheels", "Frame1").rect();
+    show(screens::wheels);
+    const Rect frame = control<Frame>(screens::wheels, "Frame1").rect();
     for (int i = 1; i <= 4; ++i) {
-        const Rect price = control<Label>("wheels", "Label" + std::to_string(i + 2)).rect();
+        const Rect price = control<Label>(screens::wheels, "Label" + std::to_string(i + 2)).rect();
         EXPECT_GE(price.x, frame.x) << i;
         EXPECT_GE(price.y, frame.y) << i;
         EXPECT_LE(price.x + price.width, frame.x + frame.width) << i;
         EXPECT_LE(price.y + price.height, frame.y + frame.height) << i;
-        const auto& wheel = control<OptionButton>("wheels", "Option" + std::to_string(i));
+        const auto& wheel = control<OptionButton>(screens::wheels, "Option" + std::to_string(i));
         EXPECT_GE(wheel.rect().y, frame.y + frame.height) << i;
         EXPECT_EQ(wheel.container(), "") << "the wheels stand below the frame, on the screen";
     }

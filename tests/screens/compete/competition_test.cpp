@@ -28,20 +28,20 @@ protected:
         return shown >= 10 ? 0.99f : static_cast<float>(shown) / 10.0f;
     }
 
-    void skate(const char* screen, int run1, int run2, int run3) {
+    void skate(ScreenName screen, int run1, int run2, int run3) {
         career().trickScore = 10;
         draws_.queue({drawShowing(run1), drawShowing(run2), drawShowing(run3)});
         show(screen);
         clickAll(screen, {"Command1", "Command2", "Command3"});
     }
 
-    Names table(const char* screen) {
+    Names table(ScreenName screen) {
         Names names;
         for (const char* place : kPlaceNames) names.push_back(caption(screen, place));
         return names;
     }
 
-    std::vector<bool> buttons(const char* screen) {
+    std::vector<bool> buttons(ScreenName screen) {
         std::vector<bool> states;
         for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
             states.push_back(enabled(screen, button));
@@ -51,7 +51,7 @@ protected:
 };
 
 struct EventScreen {
-    const char* screen;
+    ScreenName screen;
     const char* label;
     std::string subtitle;
 };
@@ -65,7 +65,7 @@ class CompetitionLook : public Competition, public testing::WithParamInterface<E
 TEST_P(CompetitionLook, ShowsItsEventAboveTheResultsAndTheRuns) {
     const EventScreen& event = GetParam();
     show(event.screen);
-    const Screen& screen = *game().screen(event.screen);
+    const Screen& screen = game().screen(event.screen);
     EXPECT_EQ(screen.caption(), "Grindstar ");
     EXPECT_EQ(caption(event.screen, "Label11"), event.label);
     EXPECT_EQ(control<Label>(event.screen, "Label11").font().family, "Lucida Console");
@@ -112,16 +112,19 @@ TEST_P(CompetitionLook, ShowsItsEventAboveTheResultsAndTheRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, CompetitionLook,
-    testing::Values(EventScreen{"Form7", "Supermarket", std::string(36, ' ') + "Skate Competition"},
-                    EventScreen{"Form8", "Local Skate", std::string(43, ' ') + "Comp"},
-                    EventScreen{"Form9", "Skate Park", std::string(45, ' ') + "Jam"},
-                    EventScreen{"Form10", "Vert Comp", std::string(45, ' ') + "Jam"},
-                    EventScreen{"Form12", "Semi-Pro", std::string(36, ' ') + "Skate Competition"},
-                    EventScreen{"Form13", "Skate Mag ", std::string(36, ' ') + "Skate Competition"},
-                    EventScreen{"Form14", "Regional", std::string(44, ' ') + "Finals    "},
-                    EventScreen{"Form15", "English ", std::string(36, ' ') + "Vert Championships"},
-                    EventScreen{"xgame", "X-Games", std::string(27, ' ')}),
-    [](const testing::TestParamInfo<EventScreen>& row) { return std::string(row.param.screen); });
+    testing::Values(
+        EventScreen{screens::Form7, "Supermarket", std::string(36, ' ') + "Skate Competition"},
+        EventScreen{screens::Form8, "Local Skate", std::string(43, ' ') + "Comp"},
+        EventScreen{screens::Form9, "Skate Park", std::string(45, ' ') + "Jam"},
+        EventScreen{screens::Form10, "Vert Comp", std::string(45, ' ') + "Jam"},
+        EventScreen{screens::Form12, "Semi-Pro", std::string(36, ' ') + "Skate Competition"},
+        EventScreen{screens::Form13, "Skate Mag ", std::string(36, ' ') + "Skate Competition"},
+        EventScreen{screens::Form14, "Regional", std::string(44, ' ') + "Finals    "},
+        EventScreen{screens::Form15, "English ", std::string(36, ' ') + "Vert Championships"},
+        EventScreen{screens::xgame, "X-Games", std::string(27, ' ')}),
+    [](const testing::TestParamInfo<EventScreen>& row) {
+        return std::string(row.param.screen.view());
+    });
 
 struct SingleRun {
     const char* name;
@@ -142,11 +145,11 @@ TEST_P(RunPlacing, ARunAlonePlacesTheSkater) {
     const SingleRun& run = GetParam();
     career().trickScore = static_cast<Integer>(run.trickScore);
     draws_.queue({run.draw});
-    show("Form9");
-    click("Form9", "Command1");
+    show(screens::Form9);
+    click(screens::Form9, "Command1");
     EXPECT_EQ(career().skateJamScores.run1, run.raw);
-    EXPECT_EQ(caption("Form9", "run1"), run.shown);
-    EXPECT_EQ(table("Form9"), tableWithKimAt(run.place));
+    EXPECT_EQ(caption(screens::Form9, "run1"), run.shown);
+    EXPECT_EQ(table(screens::Form9), tableWithKimAt(run.place));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,20 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Competition, ANegativeRunIsShownButLeavesTheTableAsItWas) {
     career().trickScore = 20;
     draws_.queue({0.45f, 0.3f});
-    show("Form10");
-    click("Form10", "Command1");
-    ASSERT_EQ(table("Form10"), tableWithKimAt(2));
+    show(screens::Form10);
+    click(screens::Form10, "Command1");
+    ASSERT_EQ(table(screens::Form10), tableWithKimAt(2));
     career().trickScore = -10;
-    click("Form10", "Command2");
-    EXPECT_EQ(caption("Form10", "run2"), "-3");
+    click(screens::Form10, "Command2");
+    EXPECT_EQ(caption(screens::Form10, "run2"), "-3");
     EXPECT_EQ(career().vertScores.run2, -3);
-    EXPECT_EQ(table("Form10"), tableWithKimAt(2));
+    EXPECT_EQ(table(screens::Form10), tableWithKimAt(2));
 }
 
 TEST_F(Competition, OneButtonAtATimeTakesTheScreenRoundItsCycle) {
     career().trickScore = 10;
     draws_.queue({0.5f, 0.5f, 0.5f});
-    show("Form8");
+    show(screens::Form8);
     const std::vector<std::pair<const char*, std::vector<bool>>> steps{
         {"Command1", {false, true, false, false, false}},
         {"Command2", {false, false, true, false, false}},
@@ -190,11 +193,11 @@ TEST_F(Competition, OneButtonAtATimeTakesTheScreenRoundItsCycle) {
     for (const auto& [button, after] : steps) {
         for (const char* other : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
             if (std::string(other) == button) continue;
-            EXPECT_NE(game().click("Form8", other), InputResult::done) << other;
+            EXPECT_NE(game().click(screens::Form8.view(), other), InputResult::done) << other;
         }
-        show("Form8");
-        click("Form8", button);
-        EXPECT_EQ(buttons("Form8"), after) << button;
+        show(screens::Form8);
+        click(screens::Form8, button);
+        EXPECT_EQ(buttons(screens::Form8), after) << button;
     }
 }
 
@@ -230,16 +233,16 @@ TEST_P(FinalScore, TheTotalChoosesTheTableTheMessageAndThePrize) {
     career().cash = 100;
     career().hallOfFamePoints = 20;
     career().skillPointsLeft = 3;
-    skate("Form7", band.runs[0], band.runs[1], band.runs[2]);
-    click("Form7", "Command4");
-    EXPECT_EQ(caption("Form7", "scorelbl"), std::to_string(band.total));
+    skate(screens::Form7, band.runs[0], band.runs[1], band.runs[2]);
+    click(screens::Form7, "Command4");
+    EXPECT_EQ(caption(screens::Form7, "scorelbl"), std::to_string(band.total));
     EXPECT_EQ(career().supermarketScores.total, band.total);
     EXPECT_EQ(career().finalRun1, band.runs[0]);
     EXPECT_EQ(career().finalRun2, band.runs[1]);
     EXPECT_EQ(career().finalRun3, band.runs[2]);
-    EXPECT_EQ(table("Form7"), band.table);
-    EXPECT_EQ(caption("Form7", "Label11"), band.message);
-    EXPECT_EQ(caption("Form7", "Label12"), std::string(36, ' ') + "Skate Competition");
+    EXPECT_EQ(table(screens::Form7), band.table);
+    EXPECT_EQ(caption(screens::Form7, "Label11"), band.message);
+    EXPECT_EQ(caption(screens::Form7, "Label12"), std::string(36, ' ') + "Skate Competition");
     EXPECT_EQ(career().cash, 100 + band.cash);
     EXPECT_EQ(career().hallOfFamePoints, 20 + band.hallOfFame);
     EXPECT_EQ(career().skillPointsLeft, 3 + band.skillPoints);
@@ -260,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Bands, FinalScore,
                                              {10, 10, 10}, 30, kFirst, "1st place", 10, 10, 20}));
 
 TEST_F(Competition, SecondPlaceInVertCompPaysDoubleHallOfFamePoints) {
-    skate("Form10", 7, 7, 7);
-    click("Form10", "Command4");
-    EXPECT_EQ(caption("Form10", "Label11"), "2nd place");
+    skate(screens::Form10, 7, 7, 7);
+    click(screens::Form10, "Command4");
+    EXPECT_EQ(caption(screens::Form10, "Label11"), "2nd place");
     EXPECT_EQ(career().cash, 8);
     EXPECT_EQ(career().hallOfFamePoints, 16);
     EXPECT_EQ(career().skillPointsLeft, 15);
@@ -272,53 +275,55 @@ TEST_F(Competition, SecondPlaceInVertCompPaysDoubleHallOfFamePoints) {
 TEST_F(Competition, TheTotalAddsTheScoresAsShown) {
     career().trickScore = 20;
     draws_.queue({0.7f, 0.25f, 0.25f});
-    show("Form12");
-    clickAll("Form12", {"Command1", "Command2", "Command3", "Command4"});
+    show(screens::Form12);
+    clickAll(screens::Form12, {"Command1", "Command2", "Command3", "Command4"});
     EXPECT_EQ(career().semiProScores, (RunScores{14, 5, 5, 20}));
     EXPECT_EQ(career().finalRun1, 10);
-    EXPECT_EQ(caption("Form12", "scorelbl"), "20");
-    EXPECT_EQ(caption("Form12", "Label11"), "3rd place");
+    EXPECT_EQ(caption(screens::Form12, "scorelbl"), "20");
+    EXPECT_EQ(caption(screens::Form12, "Label11"), "3rd place");
 }
 
 TEST_F(Competition, ContinueGoesToTheOfficeAndReadiesTheScreen) {
-    skate("Form13", 9, 9, 9);
-    click("Form13", "Command4");
+    skate(screens::Form13, 9, 9, 9);
+    click(screens::Form13, "Command4");
     const Career paid = career();
-    click("Form13", "Command5");
-    EXPECT_EQ(visibleScreens(), Names{"Form11"});
+    click(screens::Form13, "Command5");
+    EXPECT_EQ(visibleScreens(), Screens{screens::Form11});
     EXPECT_EQ(career(), paid) << "the prize is paid once, by Final Score";
 
-    game().hide("Form11");
-    show("Form13");
-    EXPECT_EQ(caption("Form13", "Label11"), "Skate Mag ");
-    EXPECT_EQ(caption("Form13", "Label12"), std::string(36, ' ') + "Skate Competition");
-    EXPECT_EQ(table("Form13"), tableWithKimAt(10));
-    EXPECT_EQ(buttons("Form13"), (std::vector<bool>{true, false, false, false, false}));
+    game().hide(screens::Form11);
+    show(screens::Form13);
+    EXPECT_EQ(caption(screens::Form13, "Label11"), "Skate Mag ");
+    EXPECT_EQ(caption(screens::Form13, "Label12"), std::string(36, ' ') + "Skate Competition");
+    EXPECT_EQ(table(screens::Form13), tableWithKimAt(10));
+    EXPECT_EQ(buttons(screens::Form13), (std::vector<bool>{true, false, false, false, false}));
     for (const char* label : {"run1", "run2", "run3", "scorelbl"}) {
-        EXPECT_EQ(caption("Form13", label), "") << label;
+        EXPECT_EQ(caption(screens::Form13, label), "") << label;
     }
 }
 
-TEST_F(Competition, APrizeThatWouldOverflowIsNotPaidButTheRunsAreRecorded) {
+TEST_F(Competition, APrizePartThatWouldOverflowIsNotPaidButTheRestIs) {
     career().cash = 32760;
     career().hallOfFamePoints = 7;
     career().skillPointsLeft = 2;
-    skate("Form15", 10, 10, 10);
+    skate(screens::Form15, 10, 10, 10);
     Career expected = career();
     expected.finalRun1 = 10;
     expected.finalRun2 = 10;
     expected.finalRun3 = 10;
     expected.englishVertScores.total = 30;
-    click("Form15", "Command4");
-    EXPECT_EQ(messages(),
-              Names{"Sorry, that would take your cash past 32767. Nothing was changed."});
-    EXPECT_EQ(career(), expected) << "no part of the prize is paid";
-    EXPECT_EQ(caption("Form15", "Label11"), "1st place");
-    EXPECT_EQ(caption("Form15", "scorelbl"), "30");
-    EXPECT_EQ(caption("Form15", "p1"), "Kim");
-    EXPECT_EQ(buttons("Form15"), (std::vector<bool>{false, false, false, false, true}));
-    click("Form15", "Command5");
-    EXPECT_EQ(visibleScreens(), Names{"Form11"});
+    expected.hallOfFamePoints = 17;
+    expected.skillPointsLeft = 22;
+    click(screens::Form15, "Command4");
+    EXPECT_EQ(messages(), Names{"Sorry, that would take your cash past 32767. That part of the "
+                                "prize was not paid."});
+    EXPECT_EQ(career(), expected) << "the runs, the hall of fame and the skill points are paid";
+    EXPECT_EQ(caption(screens::Form15, "Label11"), "1st place");
+    EXPECT_EQ(caption(screens::Form15, "scorelbl"), "30");
+    EXPECT_EQ(caption(screens::Form15, "p1"), "Kim");
+    EXPECT_EQ(buttons(screens::Form15), (std::vector<bool>{false, false, false, false, true}));
+    click(screens::Form15, "Command5");
+    EXPECT_EQ(visibleScreens(), Screens{screens::Form11});
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ constexpr std::array<EventRow, 8> kEvents{{
 
 class EventSelection : public CompeteTest {
 protected:
-    EventSelection() { show("Form4"); }
+    EventSelection() { show(screens::Form4); }
 
     std::array<bool, 8> enabledEvents() {
         std::array<bool, 8> states{};
         for (std::size_t i = 0; i < kEvents.size(); ++i) {
-            states[i] = enabled("Form4", kEvents[i].option);
+            states[i] = enabled(screens::Form4, kEvents[i].option);
         }
         return states;
     }
@@ -45,16 +45,16 @@ protected:
 };
 
 TEST_F(EventSelection, OpensWithTheFirstFourOpenAndNothingChosen) {
-    const Screen& screen = *game().screen("Form4");
+    const Screen& screen = game().screen(screens::Form4);
     EXPECT_EQ(screen.caption(), "Grindstar ");
-    EXPECT_EQ(caption("Form4", "Label1"), "Event");
-    EXPECT_EQ(caption("Form4", "Label2"),
+    EXPECT_EQ(caption(screens::Form4, "Label1"), "Event");
+    EXPECT_EQ(caption(screens::Form4, "Label2"),
               "You MUST choose an Event before                           you click ok");
-    EXPECT_TRUE(control<Label>("Form4", "Label2").wraps());
-    EXPECT_EQ(control<CommandButton>("Form4", "Command1").caption(), "ok");
-    EXPECT_EQ(control<CommandButton>("Form4", "Command2").caption(), "Check for others");
+    EXPECT_TRUE(control<Label>(screens::Form4, "Label2").wraps());
+    EXPECT_EQ(control<CommandButton>(screens::Form4, "Command1").caption(), "ok");
+    EXPECT_EQ(control<CommandButton>(screens::Form4, "Command2").caption(), "Check for others");
     for (const EventRow& row : kEvents) {
-        const auto& option = control<OptionButton>("Form4", row.option);
+        const auto& option = control<OptionButton>(screens::Form4, row.option);
         EXPECT_EQ(option.caption(), row.caption);
         EXPECT_EQ(option.enabled(), row.openAtStart) << row.option;
         EXPECT_FALSE(option.value()) << row.option;
@@ -64,14 +64,14 @@ TEST_F(EventSelection, OpensWithTheFirstFourOpenAndNothingChosen) {
 
 TEST_F(EventSelection, EventsOneToFourFormTheLeftColumnAndFiveToEightTheRight) {
     for (std::size_t i = 0; i < kEvents.size(); ++i) {
-        const Rect place = control<OptionButton>("Form4", kEvents[i].option).rect();
-        const Rect partner = control<OptionButton>("Form4", kEvents[i % 4].option).rect();
+        const Rect place = control<OptionButton>(screens::Form4, kEvents[i].option).rect();
+        const Rect partner = control<OptionButton>(screens::Form4, kEvents[i % 4].option).rect();
         if (i >= 4) {
             EXPECT_GT(place.x, partner.x) << kEvents[i].option;
             EXPECT_EQ(place.y, partner.y) << kEvents[i].option;
         }
         if (i % 4 != 0) {
-            const Rect above = control<OptionButton>("Form4", kEvents[i - 1].option).rect();
+            const Rect above = control<OptionButton>(screens::Form4, kEvents[i - 1].option).rect();
             EXPECT_EQ(place.x, above.x);
             EXPECT_GT(place.y, above.y);
         }
@@ -80,17 +80,17 @@ TEST_F(EventSelection, EventsOneToFourFormTheLeftColumnAndFiveToEightTheRight) {
 
 TEST_F(EventSelection, EachEventStoresItsNameWithoutTheCaptionsBlank) {
     career().hallOfFamePoints = 40;
-    click("Form4", "Command2");
+    click(screens::Form4, "Command2");
     for (const EventRow& row : kEvents) {
-        click("Form4", row.option);
+        click(screens::Form4, row.option);
         EXPECT_EQ(career().eventName, row.stored);
-        EXPECT_TRUE(selected("Form4", row.option));
+        EXPECT_TRUE(selected(screens::Form4, row.option));
     }
-    EXPECT_FALSE(selected("Form4", "Option1")) << "one group: one choice at a time";
+    EXPECT_FALSE(selected(screens::Form4, "Option1")) << "one group: one choice at a time";
 }
 
 TEST_F(EventSelection, AGatedEventCannotBeChosenBeforeItIsOpened) {
-    EXPECT_EQ(game().click("Form4", "Option6"), InputResult::ignoredDisabled);
+    EXPECT_EQ(game().click(screens::Form4.view(), "Option6"), InputResult::ignoredDisabled);
     EXPECT_EQ(career().eventName, "");
 }
 
@@ -109,11 +109,11 @@ TEST_P(Gating, CheckForOthersOpensAllEightFromFortyPoints) {
     const Gate gate = GetParam();
     career().hallOfFamePoints = static_cast<Integer>(gate.points);
     const Career before = career();
-    click("Form4", "Command2");
+    click(screens::Form4, "Command2");
     EXPECT_EQ(enabledEvents(), gate.opensAll ? kAllEight : kFirstFour);
     EXPECT_EQ(messages(), gate.opensAll ? Names{} : Names{kTooFewPoints});
     EXPECT_EQ(career(), before);
-    EXPECT_TRUE(game().screen("Form4")->visible());
+    EXPECT_TRUE(game().screen(screens::Form4).visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(HallOfFamePoints, Gating,
@@ -123,39 +123,39 @@ INSTANTIATE_TEST_SUITE_P(HallOfFamePoints, Gating,
 
 TEST_F(EventSelection, TooFewPointsCloseTheOpenedEventsButKeepTheChoice) {
     career().hallOfFamePoints = 40;
-    click("Form4", "Command2");
-    click("Form4", "Option6");
+    click(screens::Form4, "Command2");
+    click(screens::Form4, "Option6");
     career().hallOfFamePoints = 10;
-    click("Form4", "Command2");
+    click(screens::Form4, "Command2");
     EXPECT_EQ(enabledEvents(), kFirstFour);
     EXPECT_EQ(messages(), Names{kTooFewPoints});
-    EXPECT_TRUE(selected("Form4", "Option6"));
+    EXPECT_TRUE(selected(screens::Form4, "Option6"));
     EXPECT_EQ(career().eventName, "Skate Mag Comp");
 }
 
 TEST_F(EventSelection, OpenedEventsStayOpenOnTheNextVisit) {
     career().hallOfFamePoints = 150;
-    click("Form4", "Command2");
-    click("Form4", "Option8");
-    click("Form4", "Command1");
-    game().hide("form5");
-    show("Form4");
+    click(screens::Form4, "Command2");
+    click(screens::Form4, "Option8");
+    click(screens::Form4, "Command1");
+    game().hide(screens::form5);
+    show(screens::Form4);
     EXPECT_EQ(enabledEvents(), kAllEight);
-    EXPECT_TRUE(selected("Form4", "Option8"));
+    EXPECT_TRUE(selected(screens::Form4, "Option8"));
 }
 
 TEST_F(EventSelection, OkGoesToTrickSelectionWithTheLastChoice) {
-    click("Form4", "Option2");
-    click("Form4", "Option4");
-    click("Form4", "Command1");
+    click(screens::Form4, "Option2");
+    click(screens::Form4, "Option4");
+    click(screens::Form4, "Command1");
     EXPECT_EQ(career().eventName, "Vert Comp");
-    EXPECT_EQ(visibleScreens(), Names{"form5"});
+    EXPECT_EQ(visibleScreens(), Screens{screens::form5});
 }
 
 TEST_F(EventSelection, OkWithoutAChoiceGoesOnAllTheSame) {
-    click("Form4", "Command1");
+    click(screens::Form4, "Command1");
     EXPECT_EQ(career().eventName, "");
-    EXPECT_EQ(visibleScreens(), Names{"form5"});
+    EXPECT_EQ(visibleScreens(), Screens{screens::form5});
     EXPECT_EQ(messages(), Names{});
 }
 

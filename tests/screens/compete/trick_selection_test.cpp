@@ -18,14 +18,14 @@ protected:
     // Opens form5 the way event selection does, with the given budget.
     void open(int budget) {
         career().skillPoints = static_cast<Integer>(budget);
-        show("form5");
+        show(screens::form5);
     }
 
     void pick(std::initializer_list<int> rows) {
-        for (int row : rows) click("form5", "Option" + std::to_string(row));
+        for (int row : rows) click(screens::form5, "Option" + std::to_string(row));
     }
 
-    std::string skillLabel() { return caption("form5", "Lbl"); }
+    std::string skillLabel() { return caption(screens::form5, "Lbl"); }
 
     // Nothing picked, every button back, the blank choice selected.
     void expectNothingPicked() {
@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(career().trickCharged, TrickFields{});
         EXPECT_EQ(career().trickCost, (TrickFields{1, 2, 2, 2, 4, 4, 4}));
         for (const std::string& option : kTrickOptions) {
-            EXPECT_TRUE(enabled("form5", option)) << option;
+            EXPECT_TRUE(enabled(screens::form5, option)) << option;
         }
     }
 };
@@ -46,17 +46,17 @@ TEST_F(TrickSelection, OpensWithTheBudgetTheHeaderAndTheBlankChoice) {
     career().skillPointsLeft = 3;
     career().tricksChosen = 4;
     open(16);
-    EXPECT_EQ(game().screen("form5")->caption(), "Grindstar by the Grindstar team");
+    EXPECT_EQ(game().screen(screens::form5).caption(), "Grindstar by the Grindstar team");
     EXPECT_EQ(skillLabel(), "You Have 16 skill points left.");
     EXPECT_EQ(career().skillPointsLeft, 16);
     EXPECT_EQ(career().tricksChosen, 0);
-    EXPECT_EQ(caption("form5", "Lbl1"), "Kim");
-    EXPECT_EQ(caption("form5", "Lbl2"), "Ewan's Decks");
-    EXPECT_EQ(caption("form5", "Lbl3"), "green");
-    EXPECT_EQ(caption("form5", "Lbl4"), "English Vert Championships");
-    EXPECT_TRUE(selected("form5", "Option8"));
-    EXPECT_EQ(control<CommandButton>("form5", "Command1").caption(), "choose  again");
-    EXPECT_EQ(control<CommandButton>("form5", "cmdb").caption(), "ok");
+    EXPECT_EQ(caption(screens::form5, "Lbl1"), "Kim");
+    EXPECT_EQ(caption(screens::form5, "Lbl2"), "Ewan's Decks");
+    EXPECT_EQ(caption(screens::form5, "Lbl3"), "green");
+    EXPECT_EQ(caption(screens::form5, "Lbl4"), "English Vert Championships");
+    EXPECT_TRUE(selected(screens::form5, "Option8"));
+    EXPECT_EQ(control<CommandButton>(screens::form5, "Command1").caption(), "choose  again");
+    EXPECT_EQ(control<CommandButton>(screens::form5, "cmdb").caption(), "ok");
 }
 
 TEST_F(TrickSelection, ShowsEachTrickWithItsCost) {
@@ -65,12 +65,12 @@ TEST_F(TrickSelection, ShowsEachTrickWithItsCost) {
         {"Ollie", "1 point"},           {"Kickflip", "2 points"},  {"heelflip", "2 points"},
         {"Ollie 180", "2 points"},      {"Ollie 360", "4 points"}, {"Varial Heelflip", "4 points"},
         {"Varial Kickflip", "4 points"}};
-    int previousY = control<OptionButton>("form5", "Option8").rect().y;
+    int previousY = control<OptionButton>(screens::form5, "Option8").rect().y;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string row = std::to_string(i + 1);
-        EXPECT_EQ(caption("form5", "trick" + row), rows[i].first);
-        EXPECT_EQ(caption("form5", "cost" + row), rows[i].second);
-        const int y = control<OptionButton>("form5", "Option" + row).rect().y;
+        EXPECT_EQ(caption(screens::form5, "trick" + row), rows[i].first);
+        EXPECT_EQ(caption(screens::form5, "cost" + row), rows[i].second);
+        const int y = control<OptionButton>(screens::form5, "Option" + row).rect().y;
         EXPECT_GT(y, previousY) << "the blank choice sits above the first trick";
         previousY = y;
     }
@@ -86,10 +86,10 @@ TEST_F(TrickSelection, APickSpendsItsCostAndAddsItsValueOnce) {
     EXPECT_EQ(career().trickCharged[0], 1);
     EXPECT_EQ(career().trickCost[0], 1);
     EXPECT_EQ(skillLabel(), "You Have 15 skill points left.");
-    EXPECT_FALSE(enabled("form5", "Option1"));
-    EXPECT_TRUE(selected("form5", "Option8"));
-    EXPECT_FALSE(selected("form5", "Option1"));
-    EXPECT_EQ(game().click("form5", "Option1"), InputResult::ignoredDisabled);
+    EXPECT_FALSE(enabled(screens::form5, "Option1"));
+    EXPECT_TRUE(selected(screens::form5, "Option8"));
+    EXPECT_FALSE(selected(screens::form5, "Option1"));
+    EXPECT_EQ(game().click(screens::form5.view(), "Option1"), InputResult::ignoredDisabled);
     EXPECT_EQ(career().trickScore, 8);
 }
 
@@ -121,19 +121,19 @@ TEST_P(TrickSelectionOk, AcceptsExactlyFiveWithinTheBudget) {
     open(ok.budget);
     int worth = 0;
     for (int row : ok.rows) {
-        click("form5", "Option" + std::to_string(row));
+        click(screens::form5, "Option" + std::to_string(row));
         worth += row == 1 ? 1 : row <= 4 ? 2 : 4;
     }
-    click("form5", "cmdb");
+    click(screens::form5, "cmdb");
     EXPECT_EQ(messages(), ok.messages);
     EXPECT_EQ(career().skillPointsLeft, ok.pointsLeft);
     EXPECT_EQ(career().skillPoints, ok.budget);
     expectNothingPicked();
     if (ok.accepted) {
-        EXPECT_EQ(visibleScreens(), Names{"Form6"});
+        EXPECT_EQ(visibleScreens(), Screens{screens::Form6});
         EXPECT_EQ(career().trickScore, 5 + worth) << "the picks add to what was carried";
     } else {
-        EXPECT_EQ(visibleScreens(), Names{"form5"});
+        EXPECT_EQ(visibleScreens(), Screens{screens::form5});
         EXPECT_EQ(career().trickScore, 0) << "a rejection clears the carried score too";
         EXPECT_EQ(skillLabel(), "You Have " + std::to_string(ok.budget) + " skill points left.");
     }
@@ -155,40 +155,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrickSelection, AnOverspentFiveReachesTheSummaryOnlyUntilTheMessage) {
     open(12);
     pick({2, 3, 5, 6, 7});
-    click("form5", "cmdb");
-    ASSERT_NE(game().screen("Form6"), nullptr);
-    EXPECT_TRUE(game().screen("Form6")->loaded()) << "it was shown on the way";
-    EXPECT_FALSE(game().screen("Form6")->visible());
-    EXPECT_TRUE(game().screen("form5")->visible());
+    click(screens::form5, "cmdb");
+    EXPECT_TRUE(game().screen(screens::Form6).loaded()) << "it was shown on the way";
+    EXPECT_FALSE(game().screen(screens::Form6).visible());
+    EXPECT_TRUE(game().screen(screens::form5).visible());
 }
 
 TEST_F(TrickSelection, ChooseAgainStartsAfreshInItsOwnWords) {
     career().trickScore = 9;
     open(16);
     pick({1, 5, 7});
-    click("form5", "Command1");
+    click(screens::form5, "Command1");
     EXPECT_EQ(skillLabel(), "You Have 16 skill pints left.");
     EXPECT_EQ(career().skillPointsLeft, 16);
     EXPECT_EQ(career().trickScore, 0);
     expectNothingPicked();
     EXPECT_EQ(messages(), Names{});
-    EXPECT_TRUE(game().screen("form5")->visible());
+    EXPECT_TRUE(game().screen(screens::form5).visible());
 }
 
 TEST_F(TrickSelection, TheTrickScoreCarriesOverBetweenAcceptedSelections) {
     open(16);
     pick({1, 2, 3, 4, 5});
-    click("form5", "cmdb");
+    click(screens::form5, "cmdb");
     EXPECT_EQ(career().trickScore, 11);
     EXPECT_EQ(career().skillPointsLeft, 5);
 
     // The next competition, with the left-over points and a prize of 12.
-    game().hide("Form6");
+    game().hide(screens::Form6);
     career().skillPoints = 17;
-    show("form5");
+    show(screens::form5);
     EXPECT_EQ(skillLabel(), "You Have 17 skill points left.");
     pick({2, 3, 5, 6, 7});
-    click("form5", "cmdb");
+    click(screens::form5, "cmdb");
     EXPECT_EQ(career().trickScore, 27);
     EXPECT_EQ(career().skillPointsLeft, 1);
 }
@@ -197,10 +196,10 @@ TEST_F(TrickSelection, ARejectedOkDropsTheCarriedScore) {
     career().trickScore = 11;
     open(17);
     pick({2, 3, 5, 6});
-    click("form5", "cmdb");
+    click(screens::form5, "cmdb");
     EXPECT_EQ(messages(), Names{kTooFew});
     pick({2, 3, 5, 6, 7});
-    click("form5", "cmdb");
+    click(screens::form5, "cmdb");
     EXPECT_EQ(career().trickScore, 16) << "the accepted picks count alone";
 }
 
@@ -208,11 +207,11 @@ TEST_F(TrickSelection, TheHeaderFollowsTheEventOfEachVisit) {
     career().eventName = "Vert Comp";
     open(16);
     pick({1, 2, 3, 4, 5});
-    click("form5", "cmdb");
-    game().hide("Form6");
+    click(screens::form5, "cmdb");
+    game().hide(screens::Form6);
     career().eventName = "Skate Jam";
     open(20);
-    EXPECT_EQ(caption("form5", "Lbl4"), "Skate Jam");
+    EXPECT_EQ(caption(screens::form5, "Lbl4"), "Skate Jam");
     EXPECT_EQ(skillLabel(), "You Have 20 skill points left.");
 }
 
@@ -238,11 +237,11 @@ TEST_P(TrickSelectionRefusal, APickThatWouldOverflowChangesNothing) {
     pick({1});
     const Career before = career();
     const std::string option = "Option" + std::to_string(refused.row);
-    click("form5", option);
+    click(screens::form5, option);
     EXPECT_EQ(messages(), Names{refused.refusal});
     EXPECT_EQ(career(), before);
-    EXPECT_TRUE(enabled("form5", option));
-    EXPECT_TRUE(selected("form5", "Option8"));
+    EXPECT_TRUE(enabled(screens::form5, option));
+    EXPECT_TRUE(selected(screens::form5, "Option8"));
     EXPECT_EQ(skillLabel(),
               "You Have " + std::to_string(before.skillPointsLeft) + " skill points left.");
 }

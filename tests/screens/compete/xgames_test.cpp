@@ -15,25 +15,25 @@ protected:
 
     // The road from the office: television, then the X-Games tricks.
     void reachTheXGames() {
-        show("tv");
-        click("tv", "Command1");
+        show(screens::tv);
+        click(screens::tv, "Command1");
     }
 
     void pick(std::initializer_list<int> rows) {
-        for (int row : rows) click("Form16", "Option" + std::to_string(row));
+        for (int row : rows) click(screens::Form16, "Option" + std::to_string(row));
     }
 };
 
 TEST_F(XGames, TelevisionLeadsToTheXGamesTricks) {
-    show("tv");
-    EXPECT_EQ(game().screen("tv")->caption(), "Television");
-    EXPECT_EQ(caption("tv", "Label1"), "The X-Games Live On Ruzez Ir T.V.");
-    EXPECT_EQ(caption("tv", "Label2"), "X-Games");
-    EXPECT_EQ(control<Label>("tv", "Label2").font().family, "Arial");
-    EXPECT_EQ(control<Label>("tv", "Label2").font().pointSize, 36);
-    EXPECT_EQ(control<CommandButton>("tv", "Command1").caption(), "Compete");
-    click("tv", "Command1");
-    EXPECT_EQ(visibleScreens(), Names{"Form16"});
+    show(screens::tv);
+    EXPECT_EQ(game().screen(screens::tv).caption(), "Television");
+    EXPECT_EQ(caption(screens::tv, "Label1"), "The X-Games Live On Ruzez Ir T.V.");
+    EXPECT_EQ(caption(screens::tv, "Label2"), "X-Games");
+    EXPECT_EQ(control<Label>(screens::tv, "Label2").font().family, "Arial");
+    EXPECT_EQ(control<Label>(screens::tv, "Label2").font().pointSize, 36);
+    EXPECT_EQ(control<CommandButton>(screens::tv, "Command1").caption(), "Compete");
+    click(screens::tv, "Command1");
+    EXPECT_EQ(visibleScreens(), Screens{screens::Form16});
 }
 
 TEST_F(XGames, OpeningReplacesTheBudgetWithSixteen) {
@@ -44,20 +44,20 @@ TEST_F(XGames, OpeningReplacesTheBudgetWithSixteen) {
     EXPECT_EQ(career().skillPoints, 16);
     EXPECT_EQ(career().skillPointsLeft, 16);
     EXPECT_EQ(career().trickScore, 27);
-    EXPECT_EQ(caption("Form16", "Lbl"), "You have 16 points to spend on tricks.");
-    EXPECT_EQ(game().screen("Form16")->caption(), "The X-Games");
-    EXPECT_EQ(game().screen("Form16")->find("Lbl1"), nullptr) << "no header here";
-    EXPECT_TRUE(selected("Form16", "Option8"));
+    EXPECT_EQ(caption(screens::Form16, "Lbl"), "You have 16 points to spend on tricks.");
+    EXPECT_EQ(game().screen(screens::Form16).caption(), "The X-Games");
+    EXPECT_EQ(game().screen(screens::Form16).find("Lbl1"), nullptr) << "no header here";
+    EXPECT_TRUE(selected(screens::Form16, "Option8"));
     const std::vector<std::pair<std::string, std::string>> rows{
         {"360 spin", "1 point"},      {"540 spin", "2 points"},     {"720 spin", "2 points"},
         {"900 spin", "5 points"},     {"Double HFlip", "4 points"}, {"Double KFlip", "4 points"},
         {"KFlip Mctwist", "4 points"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(caption("Form16", "trick" + std::to_string(i + 1)), rows[i].first);
-        EXPECT_EQ(caption("Form16", "cost" + std::to_string(i + 1)), rows[i].second);
+        EXPECT_EQ(caption(screens::Form16, "trick" + std::to_string(i + 1)), rows[i].first);
+        EXPECT_EQ(caption(screens::Form16, "cost" + std::to_string(i + 1)), rows[i].second);
     }
-    const Rect again = control<CommandButton>("Form16", "Command1").rect();
-    const Rect ok = control<CommandButton>("Form16", "cmdb").rect();
+    const Rect again = control<CommandButton>(screens::Form16, "Command1").rect();
+    const Rect ok = control<CommandButton>(screens::Form16, "cmdb").rect();
     EXPECT_LT(again.y, ok.y) << "\"choose  again\" above \"ok\"";
 }
 
@@ -78,30 +78,30 @@ TEST_P(XGamesBudget, SixteenPointsBuyFiveTricks) {
     const XGamesPicks& picks = GetParam();
     career().trickScore = 40;
     reachTheXGames();
-    for (int row : picks.rows) click("Form16", "Option" + std::to_string(row));
-    EXPECT_EQ(caption("Form16", "Lbl"),
+    for (int row : picks.rows) click(screens::Form16, "Option" + std::to_string(row));
+    EXPECT_EQ(caption(screens::Form16, "Lbl"),
               "You Have " + std::to_string(16 - picks.cost) + " skill points left.");
-    click("Form16", "cmdb");
+    click(screens::Form16, "cmdb");
     if (picks.accepted) {
         EXPECT_EQ(messages(), Names{});
-        EXPECT_EQ(visibleScreens(), Names{"xgame"});
+        EXPECT_EQ(visibleScreens(), Screens{screens::xgame});
         EXPECT_EQ(career().skillPointsLeft, 16 - picks.cost);
         EXPECT_EQ(career().trickScore, 40 + picks.cost);
         EXPECT_EQ(career().tricksChosen, 5) << "an accepted X-Games selection is final";
         for (int row : picks.rows) {
-            EXPECT_FALSE(enabled("Form16", "Option" + std::to_string(row)));
+            EXPECT_FALSE(enabled(screens::Form16, "Option" + std::to_string(row)));
         }
     } else {
         EXPECT_EQ(messages(), Names{kOverBudget});
-        EXPECT_EQ(visibleScreens(), Names{"Form16"});
+        EXPECT_EQ(visibleScreens(), Screens{screens::Form16});
         EXPECT_EQ(career().skillPointsLeft, 16);
         EXPECT_EQ(career().skillPoints, 16);
         EXPECT_EQ(career().trickScore, 0);
         EXPECT_EQ(career().tricksChosen, 0);
         EXPECT_EQ(career().xGamesTrickCharged, TrickFields{});
-        EXPECT_EQ(caption("Form16", "Lbl"), "You Have 16 skill points left.");
+        EXPECT_EQ(caption(screens::Form16, "Lbl"), "You Have 16 skill points left.");
         for (int row = 1; row <= 8; ++row) {
-            EXPECT_TRUE(enabled("Form16", "Option" + std::to_string(row)));
+            EXPECT_TRUE(enabled(screens::Form16, "Option" + std::to_string(row)));
         }
     }
     EXPECT_EQ(career().trickCharged, TrickFields{}) << "the ordinary working fields stay out";
@@ -119,19 +119,19 @@ TEST_F(XGames, TheRunsDrawFromTheCarriedTrickScore) {
     career().trickScore = 40;
     reachTheXGames();
     pick({1, 2, 3, 4, 5});
-    click("Form16", "cmdb");
+    click(screens::Form16, "cmdb");
     ASSERT_EQ(career().trickScore, 54);
     draws_.queue({0.25f});
-    click("xgame", "Command1");
+    click(screens::xgame, "Command1");
     EXPECT_EQ(career().xGamesScores.run1, 14) << "54 x 0.25 = 13.5, rounded to even";
-    EXPECT_EQ(caption("xgame", "run1"), "10");
+    EXPECT_EQ(caption(screens::xgame, "run1"), "10");
 }
 
 TEST_F(XGames, SixTricksAreTooManyEvenWhenTheyOverspend) {
     reachTheXGames();
     pick({1, 2, 3, 4, 5, 6});
     ASSERT_EQ(career().skillPointsLeft, -2);
-    click("Form16", "cmdb");
+    click(screens::Form16, "cmdb");
     EXPECT_EQ(messages(), Names{kTooMany});
     EXPECT_EQ(career().skillPointsLeft, 16);
     EXPECT_EQ(career().trickScore, 0);
@@ -140,8 +140,8 @@ TEST_F(XGames, SixTricksAreTooManyEvenWhenTheyOverspend) {
 TEST_F(XGames, ChooseAgainSaysPointsNotPints) {
     reachTheXGames();
     pick({4, 7});
-    click("Form16", "Command1");
-    EXPECT_EQ(caption("Form16", "Lbl"), "You Have 16 skill points left.");
+    click(screens::Form16, "Command1");
+    EXPECT_EQ(caption(screens::Form16, "Lbl"), "You Have 16 skill points left.");
     EXPECT_EQ(career().skillPointsLeft, 16);
     EXPECT_EQ(career().tricksChosen, 0);
 }
@@ -168,10 +168,10 @@ TEST_P(XGamesFinalScore, PodiumMessagesGoUnderTheTitle) {
     career().skillPointsLeft = 3;
     auto draw = [](int shown) { return shown >= 10 ? 0.99f : static_cast<float>(shown) / 10.0f; };
     draws_.queue({draw(podium.runs[0]), draw(podium.runs[1]), draw(podium.runs[2])});
-    show("xgame");
-    clickAll("xgame", {"Command1", "Command2", "Command3", "Command4"});
-    EXPECT_EQ(caption("xgame", "Label11"), podium.label11);
-    EXPECT_EQ(caption("xgame", "Label12"), podium.label12);
+    show(screens::xgame);
+    clickAll(screens::xgame, {"Command1", "Command2", "Command3", "Command4"});
+    EXPECT_EQ(caption(screens::xgame, "Label11"), podium.label11);
+    EXPECT_EQ(caption(screens::xgame, "Label12"), podium.label12);
     EXPECT_EQ(career().cash, 1 + podium.prize);
     EXPECT_EQ(career().hallOfFamePoints, 2 + podium.prize);
     EXPECT_EQ(career().skillPointsLeft, 3 + podium.skillPoints);
@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(XGames, ContinueLeadsToTheFinalScoreAndKeepsTheSubtitle) {
     career().trickScore = 10;
     draws_.queue({0.7f, 0.7f, 0.7f});
-    show("xgame");
-    clickAll("xgame", {"Command1", "Command2", "Command3", "Command4", "Command5"});
-    EXPECT_FALSE(game().screen("xgame")->visible());
-    EXPECT_EQ(visibleScreens(), Names{"bcred"});
-    EXPECT_EQ(caption("xgame", "Label11"), "X-Games");
-    EXPECT_EQ(caption("xgame", "Label12"), "2nd place");
+    show(screens::xgame);
+    clickAll(screens::xgame, {"Command1", "Command2", "Command3", "Command4", "Command5"});
+    EXPECT_FALSE(game().screen(screens::xgame).visible());
+    EXPECT_EQ(visibleScreens(), Screens{screens::bcred});
+    EXPECT_EQ(caption(screens::xgame, "Label11"), "X-Games");
+    EXPECT_EQ(caption(screens::xgame, "Label12"), "2nd place");
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace {
 
 class Credits : public ScreenTest {
 protected:
-    Credits() { show("cred"); }
+    Credits() { show(screens::cred); }
 
     void tick() { session_.frontEnd().advance(game(), 200); }
-    const Screen& screen() { return *game().screen("cred"); }
-    const Timer& timer() { return control<Timer>("cred", "TimerCaption"); }
+    const Screen& screen() { return game().screen(screens::cred); }
+    const Timer& timer() { return control<Timer>(screens::cred, "TimerCaption"); }
 };
 
 TEST_F(Credits, LoadsWithItsOwnCaptionAndTheTimerRunning) {
@@ -51,17 +51,16 @@ TEST_F(Credits, ExitEndsTheProgramWhileTheTimerRuns) {
     tick();
     tick();
     const std::string shown = screen().caption();
-    click("cred", "Command1");
+    click(screens::cred, "Command1");
     EXPECT_TRUE(game().ended());
-    EXPECT_FALSE(visible("cred"));
+    EXPECT_FALSE(visible(screens::cred));
     session_.frontEnd().advance(game(), 2000);
     EXPECT_EQ(screen().caption(), shown) << "no tick after the end";
 }
 
 TEST(CreditsScreen, TextsAreTheGamesOwn) {
     HeadlessSession session;
-    Screen* screen = session.game().screen("cred");
-    ASSERT_NE(screen, nullptr);
+    Screen* screen = &session.game().screen(screens::cred);
     const auto label = [&](const char* name) -> const Label& {
         return dynamic_cast<const Label&>(*screen->find(name));
     };

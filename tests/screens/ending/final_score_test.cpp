@@ -10,8 +10,8 @@ namespace {
 
 class FinalScore : public ScreenTest {
 protected:
-    FinalScore() { show("bcred"); }
-    void getScore() { click("bcred", "Command1"); }
+    FinalScore() { show(screens::bcred); }
+    void getScore() { click(screens::bcred, "Command1"); }
 };
 
 struct RankCase {
@@ -39,8 +39,8 @@ TEST_P(RankLadder, SumsTheCareerAndNamesTheRank) {
     career().skillPointsLeft = static_cast<Integer>(c.skillLeft);
     const Career before = career();
     getScore();
-    EXPECT_EQ(caption("bcred", "Label3"), c.score);
-    EXPECT_EQ(caption("bcred", "code"), c.rank);
+    EXPECT_EQ(caption(screens::bcred, "Label3"), c.score);
+    EXPECT_EQ(caption(screens::bcred, "code"), c.rank);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(career(), before) << "the score is not stored";
 }
@@ -79,23 +79,22 @@ TEST_F(FinalScore, EveryPressShowsTheSameScore) {
     career().stylePoints = 450;
     getScore();
     getScore();
-    EXPECT_EQ(caption("bcred", "Label3"), "450");
-    EXPECT_EQ(caption("bcred", "code"), "not bad");
+    EXPECT_EQ(caption(screens::bcred, "Label3"), "450");
+    EXPECT_EQ(caption(screens::bcred, "code"), "not bad");
 }
 
 TEST_F(FinalScore, OpensBlankAndContinuesToTheCredits) {
-    EXPECT_EQ(caption("bcred", "Label2"), "");
-    EXPECT_EQ(caption("bcred", "Label3"), "");
-    EXPECT_EQ(caption("bcred", "code"), "");
-    click("bcred", "Command2");
-    EXPECT_FALSE(visible("bcred"));
-    EXPECT_TRUE(visible("cred")) << "the score need not be asked for first";
+    EXPECT_EQ(caption(screens::bcred, "Label2"), "");
+    EXPECT_EQ(caption(screens::bcred, "Label3"), "");
+    EXPECT_EQ(caption(screens::bcred, "code"), "");
+    click(screens::bcred, "Command2");
+    EXPECT_FALSE(visible(screens::bcred));
+    EXPECT_TRUE(visible(screens::cred)) << "the score need not be asked for first";
 }
 
 TEST(FinalScoreScreen, CaptionsAreTheGamesOwn) {
     HeadlessSession session;
-    Screen* screen = session.game().screen("bcred");
-    ASSERT_NE(screen, nullptr);
+    Screen* screen = &session.game().screen(screens::bcred);
     EXPECT_EQ(screen->caption(), "Congrats - You completed the game");
     const auto label = [&](const char* name) -> const Label& {
         return dynamic_cast<const Label&>(*screen->find(name));

@@ -15,11 +15,11 @@ constexpr const char* kNoDemos =
 
 class Office : public CompeteTest {
 protected:
-    Office() { show("Form11"); }
+    Office() { show(screens::Form11); }
 };
 
 TEST_F(Office, OffersEveryActivity) {
-    EXPECT_EQ(game().screen("Form11")->caption(), "Office");
+    EXPECT_EQ(game().screen(screens::Form11).caption(), "Office");
     const std::vector<std::pair<const char*, const char*>> buttons{
         {"Command2", "Compete"},
         {"Command4", "Check Grindstar Cash"},
@@ -30,28 +30,28 @@ TEST_F(Office, OffersEveryActivity) {
         {"Command9", "Sponsor Demo"},
         {"Command11", "Trucks Shop"}};
     for (const auto& [name, text] : buttons) {
-        EXPECT_EQ(control<CommandButton>("Form11", name).caption(), text);
+        EXPECT_EQ(control<CommandButton>(screens::Form11, name).caption(), text);
     }
-    EXPECT_EQ(caption("Form11", "Label1"), "");
-    EXPECT_EQ(caption("Form11", "Label2"), "");
+    EXPECT_EQ(caption(screens::Form11, "Label1"), "");
+    EXPECT_EQ(caption(screens::Form11, "Label2"), "");
 }
 
 TEST_F(Office, TheCheckButtonsWriteTheirLines) {
     career().cash = -5;
     career().hallOfFamePoints = 40;
-    click("Form11", "Command4");
-    click("Form11", "Command5");
-    EXPECT_EQ(caption("Form11", "Label1"), "You  have £ -5 in your bank account ");
-    EXPECT_EQ(caption("Form11", "Label2"), "You  have 40 points ");
+    click(screens::Form11, "Command4");
+    click(screens::Form11, "Command5");
+    EXPECT_EQ(caption(screens::Form11, "Label1"), "You  have £ -5 in your bank account ");
+    EXPECT_EQ(caption(screens::Form11, "Label2"), "You  have 40 points ");
 
     // The lines stay as they were until asked again.
     career().cash = 1200;
-    click("Form11", "Command11");
-    game().hide("trucks1");
-    show("Form11");
-    EXPECT_EQ(caption("Form11", "Label1"), "You  have £ -5 in your bank account ");
-    click("Form11", "Command4");
-    EXPECT_EQ(caption("Form11", "Label1"), "You  have £ 1200 in your bank account ");
+    click(screens::Form11, "Command11");
+    game().hide(screens::trucks1);
+    show(screens::Form11);
+    EXPECT_EQ(caption(screens::Form11, "Label1"), "You  have £ -5 in your bank account ");
+    click(screens::Form11, "Command4");
+    EXPECT_EQ(caption(screens::Form11, "Label1"), "You  have £ 1200 in your bank account ");
 }
 
 TEST_F(Office, CompeteReadiesTheCareerForTheNextEvent) {
@@ -70,8 +70,8 @@ TEST_F(Office, CompeteReadiesTheCareerForTheNextEvent) {
     c.finalRun1 = 8;
     c.finalRun2 = 6;
     c.finalRun3 = 6;
-    click("Form11", "Command4");
-    click("Form11", "Command5");
+    click(screens::Form11, "Command4");
+    click(screens::Form11, "Command5");
 
     Career expected = c;
     expected.supermarketScores = expected.localScores = expected.skateJamScores = RunScores{};
@@ -80,11 +80,11 @@ TEST_F(Office, CompeteReadiesTheCareerForTheNextEvent) {
     expected.finalRun1 = expected.finalRun2 = expected.finalRun3 = 0;
     expected.skillPoints = 23;
 
-    click("Form11", "Command2");
+    click(screens::Form11, "Command2");
     EXPECT_EQ(career(), expected) << "the X-Games record is kept";
-    EXPECT_EQ(visibleScreens(), Names{"Form4"});
-    EXPECT_EQ(caption("Form11", "Label1"), "");
-    EXPECT_EQ(caption("Form11", "Label2"), "");
+    EXPECT_EQ(visibleScreens(), Screens{screens::Form4});
+    EXPECT_EQ(caption(screens::Form11, "Label1"), "");
+    EXPECT_EQ(caption(screens::Form11, "Label2"), "");
 }
 
 struct Door {
@@ -92,7 +92,7 @@ struct Door {
     const char* button;
     int tvPoints;
     int stylePoints;
-    const char* opens;  // nullptr: refused
+    std::optional<ScreenName> opens;  // nothing: refused
     const char* refusal;
 };
 
@@ -107,12 +107,12 @@ TEST_P(OfficeDoors, OpenOnlyWithEnoughPoints) {
     career().tvPoints = static_cast<Integer>(door.tvPoints);
     career().stylePoints = static_cast<Integer>(door.stylePoints);
     const Career before = career();
-    click("Form11", door.button);
-    if (door.opens != nullptr) {
-        EXPECT_EQ(visibleScreens(), Names{door.opens});
+    click(screens::Form11, door.button);
+    if (door.opens) {
+        EXPECT_EQ(visibleScreens(), Screens{*door.opens});
         EXPECT_EQ(messages(), Names{});
     } else {
-        EXPECT_EQ(visibleScreens(), Names{"Form11"});
+        EXPECT_EQ(visibleScreens(), Screens{screens::Form11});
         EXPECT_EQ(messages(), Names{door.refusal});
         EXPECT_EQ(career(), before);
     }
@@ -120,15 +120,16 @@ TEST_P(OfficeDoors, OpenOnlyWithEnoughPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, OfficeDoors,
-    testing::Values(Door{"Television150", "Command6", 150, 0, nullptr, kNoTelevision},
-                    Door{"Television151", "Command6", 151, 0, "tv", nullptr},
-                    Door{"TelevisionNegative", "Command6", -200, 10000, nullptr, kNoTelevision},
-                    Door{"Demo49", "Command9", 500, 49, nullptr, kNoDemos},
-                    Door{"Demo50", "Command9", 0, 50, "demo", nullptr},
-                    Door{"DemoNegative", "Command9", 0, -50, nullptr, kNoDemos},
-                    Door{"Practice", "Command8", 0, 0, "practice", nullptr},
-                    Door{"WheelShop", "Command7", 0, 0, "wheels", nullptr},
-                    Door{"TrucksShop", "Command11", 0, 0, "trucks1", nullptr}),
+    testing::Values(Door{"Television150", "Command6", 150, 0, std::nullopt, kNoTelevision},
+                    Door{"Television151", "Command6", 151, 0, screens::tv, nullptr},
+                    Door{"TelevisionNegative", "Command6", -200, 10000, std::nullopt,
+                         kNoTelevision},
+                    Door{"Demo49", "Command9", 500, 49, std::nullopt, kNoDemos},
+                    Door{"Demo50", "Command9", 0, 50, screens::demo, nullptr},
+                    Door{"DemoNegative", "Command9", 0, -50, std::nullopt, kNoDemos},
+                    Door{"Practice", "Command8", 0, 0, screens::practice, nullptr},
+                    Door{"WheelShop", "Command7", 0, 0, screens::wheels, nullptr},
+                    Door{"TrucksShop", "Command11", 0, 0, screens::trucks1, nullptr}),
     [](const testing::TestParamInfo<Door>& row) { return row.param.name; });
 
 }  // namespace
