@@ -10,8 +10,11 @@ import shutil
 import socketserver
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
@@ -110,6 +113,81 @@ class Page:
         return sorted(self.script(
             "return Array.from(document.querySelectorAll('.panel:not([hidden])'))"
             ".map(p => p.dataset.screen)"))
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def focused(self):
+        return self.script("return document.activeElement")
+
+    def reach_by_keys(self, target):
+        """Moves the focus to target as a player would: the arrow keys within
+        a group of options, Tab otherwise."""
+        for _ in range(80):
+            focused = self.focused()
+            if focused == target:
+                return
+            same_group = self.script(
+                "var a = arguments[0], b = arguments[1];"
+                "return a.type === 'radio' && b.type === 'radio' && a.name === b.name;",
+                focused, target)
+            self.press(Keys.ARROW_DOWN if same_group else Keys.TAB)
+        raise AssertionError("the keyboard cannot reach %s" % target.get_attribute("data-control"))
+
+    def play(self, line, dismiss=True, keyboard=False):
+        """Plays one replay script line as a player would, by mouse or by
+        keyboard alone; returns what the page showed, as the runner prints
+        it: messages (dismissed with OK, or Enter, unless told not to), the
+        state, the end of the program."""
+        words = line.split(None, 3)
+        command = words[0]
+        if command == "click" and keyboard:
+            target = self.control(words[1], words[2])
+            self.reach_by_keys(target)
+            self.press(Keys.SPACE if target.get_attribute("type") == "radio" else Keys.ENTER)
+        elif command == "click":
+            self.control(words[1], words[2]).click()
+        elif command == "type":
+            box = self.control(words[1], words[2])
+            if keyboard:
+                self.reach_by_keys(box)
+            else:
+                box.click()
+            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+                Keys.CONTROL).send_keys(json.loads(words[3])).perform()
+        elif command == "wait":
+            time.sleep(int(words[1]) / 1000)
+        elif command == "close":
+            self.panel(words[1]).find_element(By.CSS_SELECTOR, ".close").click()
+        elif command == "state":
+            return [{"state": self.state()}]
+        else:
+            raise ValueError("no such command: " + line)
+        events = []
+        while dismiss and (text := self.message_text()) is not None:
+            events.append({"message": text})
+            if keyboard:
+                self.press(Keys.ENTER)
+            else:
+                self.dismiss()
+        if self.script("return !document.getElementById('ended').hidden"):
+            events.append({"ended": True})
+        return events
+
+    def play_script(self, path, until=None, keyboard=False):
+        """Plays a replay script's lines, up to the first line equal to until."""
+        events = []
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if line == until:
+                    break
+                if line and not line.startswith("#"):
+                    try:
+                        events.extend(self.play(line, keyboard=keyboard))
+                    except Exception as error:
+                        raise AssertionError("%s: %s" % (line, str(error).splitlines()[0]))
+        return events
 
     def errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
