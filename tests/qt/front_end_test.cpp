@@ -27,10 +27,13 @@ struct ProbeLog {
     std::function<void()> afterRepaint;
 };
 
+constexpr ScreenName kProbe{"Probe"};
+constexpr ScreenName kOther{"Other"};
+
 class ProbeScreen final : public Screen {
 public:
     ProbeScreen(Game& game, ProbeLog& log)
-        : Screen(game, "Probe", "Probe  & co ", {400, 300}), log_(log) {
+        : Screen(game, kProbe, "Probe  & co ", {400, 300}), log_(log) {
         setAccessibleName("Probe window");
         addLabel("Label1", {.caption = "two  blanks & <b>markup</b> ", .rect = {10, 10, 380, 18}});
         addLabel("Label2", {.rect = {10, 270, 100, 18}});
@@ -45,39 +48,35 @@ public:
         addLine("Line1", {10, 80, 380, 0});
         addLine("Line2", {310, 96, 0, 84});
         addButton("Command1", {.caption = "R&D", .rect = {10, 190, 80, 28}}, [this] {
-            get<Label>("Label1").setCaption("changed");
-            this->game().show("Other");
+            control<Label>("Label1").setCaption("changed");
+            this->game().show(kOther);
             this->game().message("<b>hello</b> & goodbye");
         });
         addButton("Command2", {.caption = "long", .rect = {100, 190, 80, 28}},
-                  [this] { get<TextBox>("Text1").setText(std::string(40000, 'x')); });
-        addButton("Command3", {.caption = "leave", .rect = {190, 190, 80, 28}}, [this] {
-            this->game().show("Other");
-            this->game().hide("Probe");
-        });
+                  [this] { control<TextBox>("Text1").setText(std::string(40000, 'x')); });
+        addButton("Command3", {.caption = "leave", .rect = {190, 190, 80, 28}},
+                  [this] { moveTo(kOther); });
         addButton("Command4", {.caption = "off", .rect = {280, 190, 80, 28}}, [this] {
             ++log_.offClicks;
         }).setEnabled(false);
         addButton("Command5", {.caption = "toggle", .rect = {10, 230, 80, 28}}, [this] {
-            auto& off = get<CommandButton>("Command4");
+            auto& off = control<CommandButton>("Command4");
             off.setEnabled(!off.enabled());
         });
-        addButton("Command6", {.caption = "nowhere", .rect = {100, 230, 80, 28}}, [this] {
-            this->game().hide("Probe");
-            this->game().show("Missing");
-        });
+        addButton("Command6", {.caption = "nowhere", .rect = {100, 230, 80, 28}},
+                  [this] { this->game().hide(kProbe); });
         addButton("Command7", {.caption = "draw", .rect = {190, 230, 80, 28}}, [this] {
-            get<Label>("Label1").setCaption("drawn");
+            control<Label>("Label1").setCaption("drawn");
             repaint();
             if (log_.afterRepaint) log_.afterRepaint();
         });
         addButton("Command8", {.caption = "timer", .rect = {280, 230, 80, 28}}, [this] {
-            auto& timer = get<Timer>("Timer1");
+            auto& timer = control<Timer>("Timer1");
             timer.setInterval(timer.interval() == 0 ? 15 : 0);
         });
         addTimer("Timer1", [this] {
             ++log_.ticks;
-            get<Label>("Label2").setCaption(std::to_string(log_.ticks));
+            control<Label>("Label2").setCaption(std::to_string(log_.ticks));
         });
     }
 
@@ -87,11 +86,9 @@ private:
 
 class OtherScreen final : public Screen {
 public:
-    explicit OtherScreen(Game& game) : Screen(game, "Other", "Other", {200, 100}) {
-        addButton("Command1", {.caption = "back", .rect = {10, 10, 80, 28}}, [this] {
-            this->game().show("Probe");
-            this->game().hide("Other");
-        });
+    explicit OtherScreen(Game& game) : Screen(game, kOther, "Other", {200, 100}) {
+        addButton("Command1", {.caption = "back", .rect = {10, 10, 80, 28}},
+                  [this] { moveTo(kProbe); });
     }
 };
 
@@ -129,14 +126,14 @@ class FrontEndTest : public QObject {
 private:
     struct Probe {
         ProbeLog log;
-        QtRig rig{catalog()};
+        QtRig rig{SessionOptions{.catalog = catalog()}};
 
         ScreenCatalog catalog() {
             ScreenCatalog screens;
-            screens.emplace(
-                "Probe", [this](Game& game) { return std::make_unique<ProbeScreen>(game, log); });
-            screens.emplace("Other",
-                            [](Game& game) { return std::make_unique<OtherScreen>(game); });
+            addScreen(screens, kProbe,
+                      [this](Game& game) { return std::make_unique<ProbeScreen>(game, log); });
+            addScreen(screens, kOther,
+                      [](Game& game) { return std::make_unique<OtherScreen>(game); });
             return screens;
         }
 
@@ -380,8 +377,6 @@ private slots:
     void leavingNoScreenOnShowEndsTheGame() {
         Probe probe;
         probe.rig.show("Probe");
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Grindstar has no screen left to show, so the game ends.");
         probe.click("Command6");
         QVERIFY(probe.rig.game().ended());
         QVERIFY(!probe.window()->isVisible());

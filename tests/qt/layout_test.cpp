@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<int>("scene");
         const std::vector<GalleryScene> scenes = galleryScenes();
         for (std::size_t i = 0; i < scenes.size(); ++i) {
-            QTest::newRow(std::string(scenes[i].screen).c_str()) << int(i);
+            QTest::newRow(std::string(scenes[i].screen.view()).c_str()) << int(i);
         }
     }
 

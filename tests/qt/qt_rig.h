@@ -6,12 +6,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/career.h"
 #include "core/game.h"
-#include "core/random_source.h"
 #include "frontends/qt/qt_front_end.h"
 #include "screens/catalog.h"
+#include "screens/session.h"
 
 // Runs one step of a test function that asserts inside helpers, and leaves
 // the test function as soon as the step has failed.
@@ -27,23 +28,22 @@ namespace grindstar {
 // given screens (the game's own unless told), the Qt front end and the game.
 class QtRig {
 public:
-    explicit QtRig(ScreenCatalog catalog = gameScreens()) : catalog_(std::move(catalog)) {
-        frontEnd_.attach(game_);
-    }
+    explicit QtRig(SessionOptions options = {}) : session_(std::move(options)) {}
     QtRig(const QtRig&) = delete;
     QtRig& operator=(const QtRig&) = delete;
 
-    Career& career() { return career_; }
-    Game& game() { return game_; }
-    QtFrontEnd& frontEnd() { return frontEnd_; }
+    Career& career() { return session_.career(); }
+    Game& game() { return session_.game(); }
+    QtFrontEnd& frontEnd() { return session_.frontEnd(); }
+    const QtFrontEnd& frontEnd() const { return session_.frontEnd(); }
 
     // Shows a screen as a handler would, then brings the windows in line.
     void show(std::string_view screen) {
-        game_.show(screen);
-        frontEnd_.sync();
+        game().show(ScreenName(screen));
+        frontEnd().sync();
     }
 
-    ScreenWindow* window(std::string_view screen) const { return frontEnd_.window(screen); }
+    ScreenWindow* window(std::string_view screen) const { return frontEnd().window(screen); }
 
     // The widget of a control, once its screen has a window.
     template <class W>
@@ -56,10 +56,7 @@ public:
 
     template <class C>
     C& control(std::string_view screen, std::string_view name) {
-        Screen* owner = game_.screen(screen);
-        auto* found = owner != nullptr ? dynamic_cast<C*>(owner->find(name)) : nullptr;
-        if (found == nullptr) throw std::logic_error("no control " + std::string(name));
-        return *found;
+        return game().screen(ScreenName(screen)).template control<C>(name);
     }
 
     bool shown(std::string_view screen) const {
@@ -68,11 +65,7 @@ public:
     }
 
 private:
-    Career career_;
-    UnseededRandom random_;
-    ScreenCatalog catalog_;
-    QtFrontEnd frontEnd_;
-    Game game_{career_, frontEnd_, catalog_, random_};
+    Session<QtFrontEnd> session_;
 };
 
 }  // namespace grindstar
