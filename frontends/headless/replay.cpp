@@ -1,6 +1,7 @@
 #include "frontends/headless/replay.h"
 
 #include <charconv>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -84,10 +85,28 @@ private:
             return LineError{"click takes a screen and a control"};
         }
         if (auto unknown = checkNames(screen, control)) return unknown;
-        Control* target = session_.game().screen(screen)->find(control);
-        const auto kind = target->kind();
-        if (kind != Control::Kind::button && kind != Control::Kind::option) return std::nullopt;
-        report(session_.game().click(screen, control), screen, control);
+        Screen& target = *session_.game().screen(screen);
+        const auto kind = target.find(control)->kind();
+        if (kind == Control::Kind::button || kind == Control::Kind::option) {
+            report(session_.game().click(screen, control), screen, control);
+        } else if (!target.visible()) {
+            // A label, a text box or a timer takes no click, but input on a
+            // hidden screen is reported the same way whatever it aims at.
+            report(InputResult::ignoredHidden, screen, control);
+        }
+        return std::nullopt;
+    }
+
+    // The text of a type line: one JSON string and nothing else. Anything
+    // that does not start as a string is refused at its first character, so
+    // no line, however deeply nested, is ever parsed as a whole JSON value.
+    static std::optional<std::string> stringLiteral(std::string_view rest) {
+        if (rest.empty() || rest.front() != '"') return std::nullopt;
+        try {
+            nlohmann::json text = nlohmann::json::parse(rest);
+            if (text.is_string()) return text.get<std::string>();
+        } catch (const nlohmann::json::exception&) {
+        }
         return std::nullopt;
     }
 
@@ -97,15 +116,10 @@ private:
         if (screen.empty() || control.empty() || rest.empty()) {
             return LineError{"type takes a screen, a control and a quoted text"};
         }
-        nlohmann::json text;
-        try {
-            text = nlohmann::json::parse(rest);
-        } catch (const nlohmann::json::exception&) {
-            return LineError{"the text to type must be one JSON string literal"};
-        }
-        if (!text.is_string()) return LineError{"the text to type must be one JSON string literal"};
+        auto text = stringLiteral(rest);
+        if (!text) return LineError{"the text to type must be one JSON string literal"};
         if (auto unknown = checkNames(screen, control)) return unknown;
-        const InputResult result = session_.game().type(screen, control, text.get<std::string>());
+        const InputResult result = session_.game().type(screen, control, std::move(*text));
         if (result == InputResult::notATextBox) {
             return LineError{std::string(control) + " on " + std::string(screen) +
                              " is not a text box"};
@@ -172,7 +186,7 @@ private:
 int playReplay(std::istream& script, std::ostream& out, RandomSource* random) {
     ReplayRunner runner(out, random);
     std::string line;
-    int number = 0;
+    std::uint64_t number = 0;  // a script may run to billions of lines
     while (!runner.ended() && std::getline(script, line)) {
         ++number;
         const std::string_view content = trimmed(line);

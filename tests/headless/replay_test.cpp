@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "the text to type must be one JSON string literal", 1},
         BadLine{"TypeANumber", "type Form1 Text1 12\n",
                 "the text to type must be one JSON string literal", 1},
+        // Only a string is read: nested brackets are refused at the first
+        // one, however deep, and so are brackets after a string.
+        BadLine{"TypeDeepBrackets", "\ntype Form1 Text1 " + std::string(1'000'000, '[') + "\n",
+                "the text to type must be one JSON string literal", 2},
+        BadLine{"TypeAStringThenDeepBrackets",
+                "type Form1 Text1 \"a\" " + std::string(1'000'000, '[') + "\n",
+                "the text to type must be one JSON string literal", 1},
+        BadLine{"TypeAnObject", "type Form1 Text1 {\"a\":[[[\"b\"]]]}\n",
+                "the text to type must be one JSON string literal", 1},
         BadLine{"TypeWithoutText", "type Form1 Text1\n",
                 "type takes a screen, a control and a quoted text", 1},
         BadLine{"WaitWithoutNumber", "wait\n",
@@ -96,6 +105,15 @@ TEST(Replay, HiddenScreensAndDisabledControlsAreIgnored) {
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.output,
               "{\"ignored\":\"Form1 is not shown\"}\n{\"ignored\":\"Form1 is not shown\"}\n");
+}
+
+TEST(Replay, InputOnAHiddenScreenIsReportedWhateverItAimsAt) {
+    // A label, a text box and a timer take no click, but the screen is hidden.
+    const Played played = play("click Form1 Label1\nclick Form1 Text1\nclick cred TimerCaption\n");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.output,
+              "{\"ignored\":\"Form1 is not shown\"}\n{\"ignored\":\"Form1 is not shown\"}\n"
+              "{\"ignored\":\"cred is not shown\"}\n");
 }
 
 TEST(Replay, ClickingALabelOrALineDoesNothingAndPrintsNothing) {
