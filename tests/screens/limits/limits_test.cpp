@@ -366,3 +366,56 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, PrizeParts,
 
 }  // namespace
 }  // namespace grindstar
+
+namespace grindstar {
+namespace {
+
+// A long career of sponsor demos took the cash to the edge. A first place
+// must still pay the skill points that the next trick selection needs, or
+// five tricks would cost more than any budget and "ok" would refuse forever.
+TEST_F(CompeteTest, ACareerRichInCashCanStillChooseItsNextTricks) {
+    game().start();
+    click(screens::frmSplash, "Command1");
+    type(screens::Form1, "Text1", "zorp");
+    clickAll(screens::Form1, {"Command1"});
+    clickAll(screens::Form2, {"Command1"});
+    clickAll(screens::Form3, {"Command1"});
+    clickAll(screens::Form4, {"Option1", "Command1"});
+    // 15 of the 16 skill points: a trick score of 15.
+    clickAll(screens::form5, {"Option1", "Option2", "Option5", "Option6", "Option7", "cmdb"});
+    click(screens::Form6, "Command1");
+    draws_.queue({0.4f, 0.4f, 0.4f});  // 6, 6 and 6: third place, £5
+    clickAll(screens::Form7, {"Command1", "Command2", "Command3", "Command4", "Command5"});
+    ASSERT_EQ(career().cash, 10005);
+
+    click(screens::Form11, "Command9");
+    for (int tour = 0; tour < 284; ++tour) clickAll(screens::demo, {"Option8", "Command1"});
+    clickAll(screens::demo, {"Option4", "Command1", "Command2"});
+    ASSERT_EQ(career().cash, 32765);
+    messages();
+
+    clickAll(screens::Form11, {"Command2"});
+    clickAll(screens::Form4, {"Option1", "Command1"});
+    clickAll(screens::form5, {"Option1", "Option2", "Option3", "Option4", "Option5", "cmdb"});
+    click(screens::Form6, "Command1");
+    draws_.queue({0.99f, 0.99f, 0.99f});  // 10, 10 and 10: first place
+    const Career before = career();
+    clickAll(screens::Form7, {"Command1", "Command2", "Command3", "Command4"});
+
+    EXPECT_EQ(caption(screens::Form7, "Label11"), "1st place");
+    EXPECT_EQ(messages(), Messages{"Sorry, that would take your cash past 32767. That part of "
+                                   "the prize was not paid."});
+    EXPECT_EQ(career().cash, 32765);
+    EXPECT_EQ(career().hallOfFamePoints, before.hallOfFamePoints + 10);
+    EXPECT_EQ(career().skillPointsLeft, before.skillPointsLeft + 20);
+
+    click(screens::Form7, "Command5");
+    clickAll(screens::Form11, {"Command2"});
+    clickAll(screens::Form4, {"Option1", "Command1"});
+    clickAll(screens::form5, {"Option1", "Option2", "Option3", "Option4", "Option5", "cmdb"});
+    EXPECT_EQ(messages(), Messages{});
+    EXPECT_EQ(visibleScreens(), Screens{screens::Form6}) << "five tricks were accepted";
+}
+
+}  // namespace
+}  // namespace grindstar
