@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     windowed.frontEnd().sync();
     QWidget* window = windowed.frontEnd().window("Form7");
     if (window == nullptr || !game.screen("Form7")->visible()) return 1;
-    auto& run1 = static_cast<grindstar::CommandButton&>(*game.screen("Form7")->find("Command1"));
+    auto& run1 =
+        game.screen(grindstar::screens::Form7).control<grindstar::CommandButton>("Command1");
 
     std::vector<double> milliseconds;
     for (int i = 0; i < 15; ++i) {

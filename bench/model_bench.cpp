@@ -84,7 +84,7 @@ void BM_ClickRun(benchmark::State& state) {
     game.click("Form6", "Command1");
     if (!game.screen("Form7")->visible()) state.SkipWithError("the competition did not open");
     Screen& competition = *game.screen("Form7");
-    auto& run1 = static_cast<CommandButton&>(*competition.find("Command1"));
+    auto& run1 = competition.control<CommandButton>("Command1");
     for (auto _ : state) {
         game.click("Form7", "Command1");
         state.PauseTiming();
@@ -110,7 +110,7 @@ void BM_RunWithHugeName(benchmark::State& state) {
         game.click(step.screen, step.control);
     }
     if (!game.screen("Form7")->visible()) state.SkipWithError("the competition did not open");
-    auto& run1 = static_cast<CommandButton&>(*game.screen("Form7")->find("Command1"));
+    auto& run1 = game.screen(screens::Form7).control<CommandButton>("Command1");
     for (auto _ : state) {
         game.click("Form7", "Command1");
         state.PauseTiming();
