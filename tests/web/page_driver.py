@@ -27,15 +27,18 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".svg": "image/svg+xml"}
-    requested = None  # every path asked for, shared with the test
+
+    def __init__(self, *args, requests, **kwargs):
+        self.requests = requests
+        super().__init__(*args, **kwargs)
 
     def log_message(self, *args):
         pass
 
-    def do_GET(self):
-        if QuietHandler.requested is not None:
-            QuietHandler.requested.append(self.path)
-        super().do_GET()
+    def handle_one_request(self):
+        super().handle_one_request()
+        if getattr(self, "command", None):
+            self.requests.append((self.command, self.path))
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -44,9 +47,11 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 @contextlib.contextmanager
-def serve(folder):
-    """Serves folder on 127.0.0.1 at a free port; yields the page's address."""
-    handler = functools.partial(QuietHandler, directory=folder)
+def serve(folder, requests=None):
+    """Serves folder on 127.0.0.1 at a free port; yields the page's address.
+    Every request's method and path is added to requests."""
+    handler = functools.partial(QuietHandler, directory=folder,
+                                requests=requests if requests is not None else [])
     with Server(("127.0.0.1", 0), handler) as server:
         thread = threading.Thread(target=server.serve_forever, daemon=True)
         thread.start()
@@ -174,14 +179,19 @@ class Page:
             events.append({"ended": True})
         return events
 
-    def play_script(self, path, until=None, keyboard=False):
-        """Plays a replay script's lines, up to the first line equal to until."""
+    def play_script(self, path, until=None, start=None, keyboard=False):
+        """Plays a replay script's lines, from the first line equal to start
+        up to the first line equal to until."""
         events = []
         with open(path, encoding="utf-8") as f:
             for line in f:
                 line = line.strip()
                 if line == until:
                     break
+                if start is not None:
+                    if line != start:
+                        continue
+                    start = None
                 if line and not line.startswith("#"):
                     try:
                         events.extend(self.play(line, keyboard=keyboard))
