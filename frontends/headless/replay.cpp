@@ -104,7 +104,7 @@ private:
         if (rest.empty() || rest.front() != '"') return std::nullopt;
         try {
             nlohmann::json text = nlohmann::json::parse(rest);
-            if (text.is_string()) return text.get<std::string>();
+            if (text.is_string()) return std::move(text.get_ref<std::string&>());
         } catch (const nlohmann::json::exception&) {
         }
         return std::nullopt;
