@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/control_visit.h"
 
 namespace grindstar {
 namespace {
@@ -14,31 +17,31 @@ nlohmann::json runScoresJson(const RunScores& scores) {
             {"total", scores.total}};
 }
 
+// What the runner shows of each kind of control; lines show nothing.
 nlohmann::json controlJson(const Control& control) {
-    switch (control.kind()) {
-        case Control::Kind::label:
-            return {{"caption", static_cast<const Label&>(control).caption()}};
-        case Control::Kind::frame:
-            return {{"caption", static_cast<const Frame&>(control).caption()}};
-        case Control::Kind::button:
-            return {{"caption", static_cast<const CommandButton&>(control).caption()},
-                    {"enabled", control.enabled()}};
-        case Control::Kind::option: {
-            const auto& option = static_cast<const OptionButton&>(control);
-            return {{"caption", option.caption()},
-                    {"enabled", option.enabled()},
-                    {"value", option.value()}};
-        }
-        case Control::Kind::textBox:
-            return {{"text", static_cast<const TextBox&>(control).text()},
-                    {"enabled", control.enabled()}};
-        case Control::Kind::timer:
-            return {{"enabled", control.enabled()},
-                    {"interval", static_cast<const Timer&>(control).interval()}};
-        case Control::Kind::line:
-            break;
-    }
-    return nullptr;
+    return visit(
+        control,
+        Overloaded{[](const Label& label) -> nlohmann::json {
+                       return {{"caption", label.caption()}};
+                   },
+                   [](const Frame& frame) -> nlohmann::json {
+                       return {{"caption", frame.caption()}};
+                   },
+                   [](const CommandButton& button) -> nlohmann::json {
+                       return {{"caption", button.caption()}, {"enabled", button.enabled()}};
+                   },
+                   [](const OptionButton& option) -> nlohmann::json {
+                       return {{"caption", option.caption()},
+                               {"enabled", option.enabled()},
+                               {"value", option.value()}};
+                   },
+                   [](const TextBox& box) -> nlohmann::json {
+                       return {{"text", box.text()}, {"enabled", box.enabled()}};
+                   },
+                   [](const Timer& timer) -> nlohmann::json {
+                       return {{"enabled", timer.enabled()}, {"interval", timer.interval()}};
+                   },
+                   [](const Line&) -> nlohmann::json { return nullptr; }});
 }
 
 }  // namespace
@@ -84,8 +87,9 @@ nlohmann::json stateJson(const Game& game) {
         if (screen->visible()) visible.push_back(screen->name());
         nlohmann::json controls = nlohmann::json::object();
         for (const auto& control : screen->controls()) {
-            if (control->kind() == Control::Kind::line) continue;
-            controls[control->name()] = controlJson(*control);
+            if (nlohmann::json shown = controlJson(*control); !shown.is_null()) {
+                controls[control->name()] = std::move(shown);
+            }
         }
         screens[screen->name()] = {{"caption", screen->caption()}, {"controls", controls}};
     }
