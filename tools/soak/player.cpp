@@ -48,8 +48,8 @@ constexpr std::array<StrategyShare, 7> kShares{{
     {Strategy::marathon, "marathon", 20},
     {Strategy::cashLimit, "cash limit", 25},
     {Strategy::styleLimit, "style limit", 25},
-    {Strategy::tvLimit, "TV limit", 25},
-    {Strategy::hallOfFameLimit, "hall of fame limit", 5},
+    {Strategy::tvLimit, "TV limit", 27},
+    {Strategy::hallOfFameLimit, "hall of fame limit", 3},
 }};
 constexpr std::array<Strategy, kShares.size()> kStrategies = [] {
     std::array<Strategy, kShares.size()> strategies{};
@@ -78,7 +78,7 @@ public:
         rich_ = strategy != Strategy::xGames || unit() < 0.5;
         switch (strategy) {
             case Strategy::marathon:
-                competitionsWanted_ = 100 + pick(300);
+                competitionsWanted_ = 100 + pick(150);
                 break;
             case Strategy::xGames:
                 competitionsWanted_ = 1 + pick(5);

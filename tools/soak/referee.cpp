@@ -168,9 +168,7 @@ Verdict skillPointsLeftIsTheBudgetLessTheCostsCharged(const Step& step) {
 }
 
 Verdict aCompetitionScreenHasOneButtonEnabled(const Step& step) {
-    if (step.shown == nullptr || competitionOn(step.shown->name()) == nullptr) {
-        return Verdict::notApplicable;
-    }
+    if (step.shownCompetition == nullptr) return Verdict::notApplicable;
     int enabled = 0;
     for (int button = 1; button <= 5; ++button) {
         if (step.shown->control<CommandButton>("Command" + std::to_string(button)).enabled()) {
@@ -181,9 +179,7 @@ Verdict aCompetitionScreenHasOneButtonEnabled(const Step& step) {
 }
 
 Verdict aCompetitionPaysItsPrizeOncePerVisit(const Step& step) {
-    if (step.shown == nullptr || competitionOn(step.shown->name()) == nullptr) {
-        return Verdict::notApplicable;
-    }
+    if (step.shownCompetition == nullptr) return Verdict::notApplicable;
     return keptIf(step.prizesThisVisit <= 1);
 }
 
@@ -225,18 +221,18 @@ Referee::Referee(SessionOptions options) : session_(std::move(options)) {
     session_.game().start();
 }
 
-std::vector<std::string> Referee::visibleScreens() const {
-    std::vector<std::string> names;
+std::vector<const Screen*> Referee::visibleScreens() const {
+    std::vector<const Screen*> shown;
     for (const Screen* screen : session_.game().screens()) {
-        if (screen->visible()) names.push_back(screen->name());
+        if (screen->visible()) shown.push_back(screen);
     }
-    return names;
+    return shown;
 }
 
 std::optional<std::string> Referee::play(const Event& event) {
     Game& game = session_.game();
     const Career before = session_.career();
-    const std::vector<std::string> visibleBefore = visibleScreens();
+    const std::vector<const Screen*> visibleBefore = visibleScreens();
     const bool endedBefore = game.ended();
     InputResult result = InputResult::done;
     switch (event.kind) {
@@ -254,14 +250,15 @@ std::optional<std::string> Referee::play(const Event& event) {
             break;
     }
     const std::vector<std::string> messages = session_.frontEnd().takeMessages();
-    const std::vector<std::string> visibleAfter = visibleScreens();
-    const Screen* shown = visibleAfter.size() == 1 ? game.screen(visibleAfter.front()) : nullptr;
+    const std::vector<const Screen*> visibleAfter = visibleScreens();
+    const Screen* shown = visibleAfter.size() == 1 ? visibleAfter.front() : nullptr;
+    const EventDescriptor* shownCompetition = shown ? competitionOn(shown->name()) : nullptr;
 
     // Every prize pays into the career, and nothing else on a competition
     // screen does.
     const Career& after = session_.career();
     if (visibleAfter != visibleBefore) prizesThisVisit_ = 0;
-    if (shown != nullptr && competitionOn(shown->name()) != nullptr &&
+    if (shownCompetition != nullptr &&
         (after.cash > before.cash || after.hallOfFamePoints > before.hallOfFamePoints ||
          after.skillPointsLeft > before.skillPointsLeft)) {
         ++prizesThisVisit_;

@@ -11,6 +11,7 @@
 
 #include "core/refusal.h"
 #include "frontends/headless/headless_front_end.h"
+#include "screens/compete/events.h"
 #include "tools/soak/event.h"
 
 namespace grindstar::soak {
@@ -30,13 +31,14 @@ struct Step {
     InputResult result;
     const Career& before;
     const Career& after;
-    const std::vector<std::string>& visibleBefore;
-    const std::vector<std::string>& visibleAfter;
+    const std::vector<const Screen*>& visibleBefore;
+    const std::vector<const Screen*>& visibleAfter;
     const std::vector<std::string>& messages;
     std::span<const Refusal> refusals;
     bool endedBefore;
     bool ended;
     const Screen* shown;  // the one screen shown after the input, if exactly one is
+    const EventDescriptor* shownCompetition;  // the competition it holds, if it is one
     int prizesThisVisit;  // prizes paid since the competition screen was last shown
 };
 
@@ -66,7 +68,7 @@ public:
     const Reached& reached() const { return reached_; }
 
 private:
-    std::vector<std::string> visibleScreens() const;
+    std::vector<const Screen*> visibleScreens() const;
     void record(const Step& step);
 
     HeadlessSession session_;
