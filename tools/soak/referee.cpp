@@ -332,20 +332,20 @@ CareerRun playEvents(const std::vector<Event>& events, const SessionOptions& opt
 }
 
 std::vector<Event> shrink(std::vector<Event> events, const SessionOptions& options,
-                          std::size_t longestSearch) {
+                          std::uint64_t searchBudget) {
     const auto first = playEvents(events, options).violation;
     if (!first) return events;
     // A shorter list must break the same invariant, not stumble on another.
-    std::size_t plays = 0;
+    std::uint64_t played = 0;
     auto stillFails = [&](const std::vector<Event>& candidate) {
-        ++plays;
+        played += candidate.size();
         const auto violation = playEvents(candidate, options).violation;
         return violation && violation->invariant == first->invariant;
     };
     // Everything after the failing event is noise.
     events.resize(first->eventIndex + 1);
     for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
-        for (std::size_t start = 0; start < events.size() && plays < longestSearch;) {
+        for (std::size_t start = 0; start < events.size() && played < searchBudget;) {
             std::vector<Event> candidate;
             candidate.reserve(events.size());
             candidate.insert(candidate.end(), events.begin(),

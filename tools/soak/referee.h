@@ -95,8 +95,10 @@ struct CareerRun {
 CareerRun playEvents(const std::vector<Event>& events, const SessionOptions& options = {});
 
 // The shortest list found (removing chunks, then single events) that still
-// breaks the same invariant, trying at most longestSearch shorter lists.
+// breaks the same invariant. The search stops once it has played
+// searchBudget events (about a minute's worth by default), so a long career
+// still reports a script soon.
 std::vector<Event> shrink(std::vector<Event> events, const SessionOptions& options = {},
-                          std::size_t longestSearch = 20'000);
+                          std::uint64_t searchBudget = 50'000'000);
 
 }  // namespace grindstar::soak
