@@ -4,16 +4,28 @@
 #include "app/windowed_game.h"
 #include "frontends/qt/display_check.h"
 #include "frontends/qt/qt_look.h"
+#include "frontends/qt/session_bus.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char*[]) {
+    // The game has no options, and the toolkit must not take its own from
+    // the command line either (a style sheet, a platform, a display).
+    if (argc > 1) {
+        std::cerr << "usage: grindstar (the game takes no arguments)\n";
+        return 64;
+    }
+
     // Without a display Qt would abort with a message about plugins; say
     // what is missing instead.
-    if (const auto missing = grindstar::missingDisplay(grindstar::displaySettings(argc, argv))) {
+    if (const auto missing = grindstar::missingDisplay(grindstar::displaySettings())) {
         std::cerr << *missing << '\n';
         return 1;
     }
+    grindstar::keepToolkitFromStartingABus();
 
-    QApplication app(argc, argv);
+    char programName[] = "grindstar";
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {programName, nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
     grindstar::applyGameLook(app);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("grindstar"));

@@ -32,15 +32,10 @@ bool isWayland(std::string_view name) {
 
 }  // namespace
 
-DisplaySettings displaySettings(int argc, char** argv) {
-    DisplaySettings settings{.platform = environment("QT_QPA_PLATFORM"),
-                             .display = environment("DISPLAY"),
-                             .waylandDisplay = environment("WAYLAND_DISPLAY")};
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform") settings.platform = argv[i + 1];
-    }
-    return settings;
+DisplaySettings displaySettings() {
+    return {.platform = environment("QT_QPA_PLATFORM"),
+            .display = environment("DISPLAY"),
+            .waylandDisplay = environment("WAYLAND_DISPLAY")};
 }
 
 std::optional<std::string> missingDisplay(const DisplaySettings& settings) {

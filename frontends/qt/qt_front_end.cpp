@@ -1,14 +1,19 @@
 #include "frontends/qt/qt_front_end.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -34,11 +39,103 @@ bool canTakeFocus(const QWidget* widget) {
            (widget->focusPolicy() & Qt::TabFocus) != 0;
 }
 
+// A coordinate that keeps a span of `length` inside [first, first + room),
+// or at `first` when the span is longer than the room.
+int clampInto(int wanted, int length, int first, int room) {
+    return std::max(first, std::min(wanted, first + room - length));
+}
+
 }  // namespace
 
-QtFrontEnd::QtFrontEnd() = default;
+// The second press of a double click lands wherever the mouse is when it
+// comes; when the first press replaced the window, that is the next screen's
+// button, which the player never meant to press (the sponsor's "ok" and the
+// setup's "ok" stand in the same place). So a press on a game window within
+// the desktop's double-click interval of a press on another game window is
+// dropped. Timestamps come with the events, so a test can pin both them and
+// the interval.
+class PressGuard final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* window = widget != nullptr ? dynamic_cast<ScreenWindow*>(widget->window()) : nullptr;
+        if (window == nullptr) return false;
+        const auto time = static_cast<std::int64_t>(static_cast<QMouseEvent*>(event)->timestamp());
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (lastWindow_ != nullptr && lastWindow_ != window && time >= lastTime_ &&
+            time - lastTime_ < interval) {
+            return true;
+        }
+        lastWindow_ = window;
+        lastTime_ = time;
+        return false;
+    }
 
-QtFrontEnd::~QtFrontEnd() = default;
+private:
+    QPointer<ScreenWindow> lastWindow_;
+    std::int64_t lastTime_ = 0;
+};
+
+// A window destroyed from outside the game (a tool or a window manager
+// destroying the X window, not the close box) leaves nothing on screen, and
+// Qt does not notice: the program would run on with nobody able to reach
+// it. The X server tells each client of its windows' destruction.
+class WindowLossWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit WindowLossWatch(QtFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
+        // The X protocol's DestroyNotify event: its code, then the window
+        // that was told and the window destroyed.
+        struct DestroyNotify {
+            std::uint8_t code;
+            std::uint8_t unused;
+            std::uint16_t sequence;
+            std::uint32_t told;
+            std::uint32_t destroyed;
+        };
+        constexpr std::uint8_t kDestroyNotify = 17;
+        const auto* notify = static_cast<const DestroyNotify*>(message);
+        if ((notify->code & 0x7f) != kDestroyNotify) return false;
+        for (const auto& entry : frontEnd_.windows_) {
+            ScreenWindow& window = *entry.second;
+            if (window.internalWinId() == notify->destroyed && window.isVisible()) {
+                frontEnd_.windowLost(window);
+                break;
+            }
+        }
+        // A message box destroyed so leaves its handler waiting for ever.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog != nullptr && dialog->internalWinId() == notify->destroyed) dialog->done(0);
+        }
+        return false;
+    }
+
+private:
+    QtFrontEnd& frontEnd_;
+};
+
+QtFrontEnd::QtFrontEnd()
+    : pressGuard_(std::make_unique<PressGuard>()),
+      lossWatch_(std::make_unique<WindowLossWatch>(*this)) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->installEventFilter(pressGuard_.get());
+        app->installNativeEventFilter(lossWatch_.get());
+    }
+}
+
+QtFrontEnd::~QtFrontEnd() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->removeNativeEventFilter(lossWatch_.get());
+    }
+    windows_.clear();
+}
 
 void QtFrontEnd::attach(Game& game) {
     game_ = &game;
@@ -48,12 +145,12 @@ void QtFrontEnd::start() {
     if (game_ == nullptr) return;
     game_->start();
     sync();
-    endIfNothingShows();
 }
 
 void QtFrontEnd::sync() {
     if (game_ == nullptr) return;
     std::vector<ScreenWindow*> toShow;
+    std::vector<ScreenWindow*> toHide;
     for (Screen* screen : game_->screens()) {
         auto found = windows_.find(screen);
         if (found == windows_.end()) {
@@ -66,32 +163,44 @@ void QtFrontEnd::sync() {
         if (screen->visible() && !window.isVisible()) {
             toShow.push_back(&window);
         } else if (!screen->visible() && window.isVisible()) {
-            lastPlace_ = window.pos();
-            window.hide();
+            toHide.push_back(&window);
         } else if (window.isVisible()) {
             window.keepFocusUsable();
         }
     }
+    // The next screen opens where the one it replaces stood.
+    if (!toHide.empty()) {
+        const ScreenWindow& leaving = *toHide.front();
+        lastPlace_ = leaving.pos();
+        frameExtra_ = leaving.frameGeometry().size() - leaving.size();
+    }
     for (ScreenWindow* window : toShow) showWindow(*window);
+    for (ScreenWindow* window : toHide) window->hide();
 }
 
 // The next screen opens where the last one stood, so the game does not jump
-// about the desktop; the very first is centred.
+// about the desktop; the very first is centred. Either way the whole window,
+// frame included, stays inside the screen's free area when it fits there.
 void QtFrontEnd::showWindow(ScreenWindow& window) {
-    if (!lastPlace_) lastPlace_ = placeForFirstWindow(window);
-    window.move(*lastPlace_);
+    window.move(placeFor(window));
     window.show();
+    window.raise();
     window.activateWindow();
     window.focusFirst();
     lastShown_ = &window;
 }
 
-QPoint QtFrontEnd::placeForFirstWindow(const ScreenWindow& window) const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return {0, 0};
+QPoint QtFrontEnd::placeFor(const ScreenWindow& window) const {
+    const QScreen* screen = lastPlace_ ? QGuiApplication::screenAt(*lastPlace_) : nullptr;
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return lastPlace_.value_or(QPoint(0, 0));
     const QRect available = screen->availableGeometry();
-    return {available.x() + std::max(0, (available.width() - window.width()) / 2),
-            available.y() + std::max(0, (available.height() - window.height()) / 2)};
+    const QSize whole = window.size() + frameExtra_;
+    const QPoint wanted =
+        lastPlace_.value_or(QPoint(available.x() + (available.width() - whole.width()) / 2,
+                                   available.y() + (available.height() - whole.height()) / 2));
+    return {clampInto(wanted.x(), whole.width(), available.x(), available.width()),
+            clampInto(wanted.y(), whole.height(), available.y(), available.height())};
 }
 
 ScreenWindow* QtFrontEnd::window(std::string_view screen) const {
@@ -176,19 +285,6 @@ void QtFrontEnd::handle(Input&& input) {
         std::forward<Input>(input)();
     }
     sync();
-    endIfNothingShows();
-}
-
-// A handler that hid its screen and showed none (a screen this build does
-// not have) would leave a process nobody can reach.
-void QtFrontEnd::endIfNothingShows() {
-    if (game_->ended()) return;
-    const auto& screens = game_->screens();
-    if (std::none_of(screens.begin(), screens.end(),
-                     [](const Screen* screen) { return screen->visible(); })) {
-        qWarning("Grindstar has no screen left to show, so the game ends.");
-        game_->end();
-    }
 }
 
 void QtFrontEnd::clicked(Control& control) {
@@ -209,6 +305,19 @@ bool QtFrontEnd::closeRequested(Screen& screen) {
 
 void QtFrontEnd::tick(Timer& timer) {
     handle([this, &timer] { game_->tick(timer); });
+}
+
+// Like the close box: the game ends. A handler waiting on a message box
+// finishes first, once the box is gone.
+void QtFrontEnd::windowLost(ScreenWindow& window) {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->done(0);
+    Screen& screen = window.screen();
+    QMetaObject::invokeMethod(
+        pressGuard_.get(),
+        [this, &screen] {
+            if (game_ != nullptr && !game_->ended()) closeRequested(screen);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace grindstar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <map>
 #include <memory>
@@ -14,12 +15,16 @@ class QTimer;
 
 namespace grindstar {
 
+class PressGuard;
+class WindowLossWatch;
+
 // Shows the game's screens as real windows and hands the player's input to
 // the game. It knows no rule of the game: any screen of the model is drawn
 // from its controls, and after every input the windows are brought in line
 // with the model.
 class QtFrontEnd final : public FrontEnd, private WindowInput {
 public:
+    // Needs a QApplication.
     QtFrontEnd();
     QtFrontEnd(const QtFrontEnd&) = delete;
     QtFrontEnd& operator=(const QtFrontEnd&) = delete;
@@ -32,8 +37,9 @@ public:
 
     // Brings every window in line with the model: windows for screens shown
     // for the first time, shown and hidden windows, and whatever changed on
-    // them. Input handled here syncs by itself; call this after driving the
-    // game directly.
+    // them. A window that opens is shown and made active before the one it
+    // replaces is hidden, so the game never loses the active window. Input
+    // handled here syncs by itself; call this after driving the game directly.
     void sync();
 
     // The window of that screen, once it has been shown; nullptr before.
@@ -45,6 +51,8 @@ public:
     void ended() override;
 
 private:
+    friend class WindowLossWatch;
+
     void clicked(Control& control) override;
     void typed(Control& control, const QString& text) override;
     bool closeRequested(Screen& screen) override;
@@ -55,17 +63,23 @@ private:
     template <class Input>
     void handle(Input&& input);
     void tick(Timer& timer);
-    void endIfNothingShows();
     void showWindow(ScreenWindow& window);
-    QPoint placeForFirstWindow(const ScreenWindow& window) const;
+    QPoint placeFor(const ScreenWindow& window) const;
     ScreenWindow* activeWindow() const;
+    // Something outside the game destroyed one of its windows.
+    void windowLost(ScreenWindow& window);
 
     Game* game_ = nullptr;
     std::map<const Screen*, std::unique_ptr<ScreenWindow>> windows_;
     std::map<const Timer*, std::unique_ptr<QTimer>> timers_;
+    // Where the last window stood, frame included, and how much its frame
+    // added to its size.
     std::optional<QPoint> lastPlace_;
+    QSize frameExtra_;
     ScreenWindow* lastShown_ = nullptr;
     int handlerDepth_ = 0;
+    std::unique_ptr<PressGuard> pressGuard_;
+    std::unique_ptr<WindowLossWatch> lossWatch_;
 };
 
 }  // namespace grindstar

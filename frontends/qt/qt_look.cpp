@@ -16,6 +16,15 @@ void applyGameLook(QApplication& app) {
     ordinary.setStyleHint(QFont::SansSerif);
     QApplication::setFont(ordinary);
     app.setApplicationName(QStringLiteral("Grindstar"));
+    QApplication::setWindowIcon(gameIcon());
+}
+
+QIcon gameIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/grindstar/grindstar-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }
 
 QFont toQFont(const Font& font) {

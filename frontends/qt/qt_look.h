@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <string>
 
@@ -11,8 +12,12 @@ class QApplication;
 namespace grindstar {
 
 // The same face, style and colours on every machine: Fusion with its own
-// palette and 9 pt Liberation Sans (metric-compatible with Arial).
+// palette and 9 pt Liberation Sans (metric-compatible with Arial); and the
+// game's icon on every window.
 void applyGameLook(QApplication& app);
+
+// The game's icon, drawn at the sizes desktops ask for.
+QIcon gameIcon();
 
 // The face a control asks for, built on the application's ordinary face.
 QFont toQFont(const Font& font);

@@ -3,15 +3,21 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/screen.h"
+#include "frontends/qt/control_views.h"
 
 class QCloseEvent;
 
 namespace grindstar {
+
+class Announcer;
+class FocusRing;
 
 // What a window passes on to the game: the player's clicks, typing and the
 // close box.
@@ -36,7 +42,12 @@ public:
     Screen& screen() const { return *screen_; }
 
     // Title, captions, states and texts of whatever changed since last time.
+    // On a window already on show, results the player must hear that changed
+    // are said to the screen reader.
     void sync();
+
+    // The widget of a control of this screen, or nullptr.
+    QWidget* widgetOf(const Control& control) const;
 
     // The first control in tab order that can take the focus, if any.
     QWidget* firstFocusable() const;
@@ -44,6 +55,12 @@ public:
     // Moves the focus to the first control when the control that had it was
     // disabled or there was none, so the keyboard is never left stranded.
     void keepFocusUsable();
+
+    // A click on a label that names a control: an option is clicked, a text
+    // box takes the focus.
+    void actOnBehalfOf(Control& named);
+    // Enter in a text box: presses the window's first enabled button.
+    void pressDefaultButton();
 
     // Lets the window close without asking the game: the game has ended.
     void closeForEnd();
@@ -53,28 +70,28 @@ public:
     // right, wrapping round.
     void moveInGroup(const OptionButton& from, int step);
 
+    // The text last said to the screen reader; empty before anything was.
+    QString lastAnnouncement() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    struct ControlView {
-        Control* control = nullptr;
-        std::unique_ptr<QWidget> widget;
-        std::optional<std::uint64_t> shownRevision;
-        // A text box has no caption of its own: the label that names it.
-        const Label* namingLabel = nullptr;
-    };
-
-    std::unique_ptr<QWidget> makeWidget(Control& control);
-    void syncControl(ControlView& view);
+    ControlView* viewOf(const Control& control) const;
     void arrangeTabOrder();
-    void nameTextBoxes();
-    QString accessibleNameOf(const ControlView& view) const;
+    void syncWindow();
+    // What changed among the results the player must hear, as one sentence.
+    QString changedResults();
 
     Screen* screen_;
     WindowInput* input_;
-    std::vector<ControlView> views_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<FocusRing> focusRing_;
     std::optional<std::uint64_t> shownRevision_;
+    // The caption of each announced label when last said or seen.
+    std::map<const Label*, std::string> heard_;
     bool closingForEnd_ = false;
 };
 

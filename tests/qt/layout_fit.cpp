@@ -132,7 +132,9 @@ std::vector<Crowding> crowdedControls(const QWidget& window) {
     };
     std::vector<Drawn> drawn;
     for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (widget->isHidden()) continue;
+        // The focus ring is drawn round a control on purpose, and the
+        // announcer draws nothing; neither takes a click.
+        if (widget->isHidden() || widget->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
         const std::optional<QRect> rect = drawnRect(*widget);
         if (!rect || rect->isEmpty()) continue;
         drawn.push_back(

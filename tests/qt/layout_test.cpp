@@ -41,8 +41,8 @@ QStringList clippingOf(const QWidget& window, const QString& control) {
 
 std::vector<std::string> competitionScreens() {
     std::vector<std::string> screens;
-    for (const EventDescriptor& event : ordinaryEvents()) screens.emplace_back(event.screen);
-    screens.emplace_back(xGamesEvent().screen);
+    for (const EventDescriptor& event : ordinaryEvents()) screens.emplace_back(event.screen.view());
+    screens.emplace_back(xGamesEvent().screen.view());
     return screens;
 }
 

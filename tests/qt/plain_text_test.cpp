@@ -130,8 +130,8 @@ private slots:
 
         std::vector<std::string> competitions;
         for (const EventDescriptor& event : ordinaryEvents())
-            competitions.emplace_back(event.screen);
-        competitions.emplace_back(xGamesEvent().screen);
+            competitions.emplace_back(event.screen.view());
+        competitions.emplace_back(xGamesEvent().screen.view());
         for (const std::string& screen : competitions) {
             rig.show(screen);
             QVERIFY2(checkNameShownPlain(rig, screen) == 1, screen.c_str());

@@ -1,13 +1,22 @@
-// The game program itself: what it does where there is no display.
+// The game program itself: what it does where there is no display, with
+// arguments, and with no session bus.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 #include <string>
 
 #include "frontends/qt/display_check.h"
+#include "frontends/qt/session_bus.h"
 
 namespace grindstar {
+namespace {
+
+const QString kStyleSheet = QStringLiteral("blank.qss");
+
+}  // namespace
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -21,41 +30,18 @@ private slots:
 
         const QString noX = QStringLiteral("DISPLAY");
         const QString noWayland = QStringLiteral("WAYLAND_DISPLAY");
-        QTest::newRow("nothing at all") << ""
-                                        << ""
-                                        << "" << noX;
-        QTest::newRow("X display") << ""
-                                   << ":0"
-                                   << ""
-                                   << "";
-        QTest::newRow("Wayland display") << ""
-                                         << ""
-                                         << "wayland-0"
-                                         << "";
-        QTest::newRow("xcb asked for, no display") << "xcb"
-                                                   << ""
-                                                   << "" << noX;
-        QTest::newRow("xcb with options") << "xcb:nograb"
-                                          << ""
-                                          << "" << noX;
-        QTest::newRow("wayland asked for") << "wayland"
-                                           << ""
-                                           << "" << noWayland;
-        QTest::newRow("wayland then xcb") << "wayland;xcb"
-                                          << ""
-                                          << "" << noX;
-        QTest::newRow("offscreen needs none") << "offscreen"
-                                              << ""
-                                              << ""
-                                              << "";
-        QTest::newRow("xcb or vnc") << "xcb;vnc"
-                                    << ""
-                                    << ""
-                                    << "";
-        QTest::newRow("xcb with a display") << "xcb"
-                                            << ":1"
-                                            << ""
-                                            << "";
+        // clang-format off
+        QTest::newRow("nothing at all")            << ""            << ""     << ""          << noX;
+        QTest::newRow("X display")                 << ""            << ":0"   << ""          << "";
+        QTest::newRow("Wayland display")           << ""            << ""     << "wayland-0" << "";
+        QTest::newRow("xcb asked for, no display") << "xcb"         << ""     << ""          << noX;
+        QTest::newRow("xcb with options")          << "xcb:nograb"  << ""     << ""          << noX;
+        QTest::newRow("wayland asked for")         << "wayland"     << ""     << ""          << noWayland;
+        QTest::newRow("wayland then xcb")          << "wayland;xcb" << ""     << ""          << noX;
+        QTest::newRow("offscreen needs none")      << "offscreen"   << ""     << ""          << "";
+        QTest::newRow("xcb or vnc")                << "xcb;vnc"     << ""     << ""          << "";
+        QTest::newRow("xcb with a display")        << "xcb"         << ":1"   << ""          << "";
+        // clang-format on
     }
 
     void whetherADisplayIsThere() {
@@ -75,13 +61,68 @@ private slots:
         }
     }
 
-    void thePlatformOnTheCommandLineCounts() {
-        std::string program = "grindstar";
-        std::string option = "-platform";
-        std::string value = "offscreen";
-        char* arguments[] = {program.data(), option.data(), value.data()};
-        QCOMPARE(QString::fromStdString(displaySettings(3, arguments).platform),
-                 QStringLiteral("offscreen"));
+    // With no session bus the toolkit's D-Bus library would start a bus of
+    // its own that outlives the game; it is given an address that fails.
+    void theToolkitStartsNoBusOfItsOwn_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("runtimeBus");
+        QTest::addColumn<QString>("given");  // empty: the environment stays as it is
+
+        // clang-format off
+        QTest::newRow("a session bus")     << "unix:path=/run/user/1000/bus" << false << "";
+        QTest::newRow("the runtime bus")   << ""                             << true  << "";
+        QTest::newRow("both")              << "unix:path=/tmp/bus"           << true  << "";
+        QTest::newRow("no bus at all")     << ""                             << false << "disabled:";
+        // clang-format on
+    }
+
+    void theToolkitStartsNoBusOfItsOwn() {
+        QFETCH(QString, address);
+        QFETCH(bool, runtimeBus);
+        QFETCH(QString, given);
+        const std::optional<std::string> result =
+            sessionBusAddressFor({address.toStdString(), runtimeBus});
+        QCOMPARE(QString::fromStdString(result.value_or("")), given);
+    }
+
+    // The game has no command line: any argument, the toolkit's own options
+    // among them, is refused before the toolkit starts. A program that took
+    // them would open its window and never finish.
+    void argumentsAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a style sheet") << QStringList{QStringLiteral("-stylesheet"), kStyleSheet};
+        QTest::newRow("a platform")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("an empty one") << QStringList{QString()};
+    }
+
+    void argumentsAreRefused() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // A sheet that would blank every caption, were it applied.
+        QFile sheet(folder.filePath(kStyleSheet));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("* { color: transparent; }\n");
+        sheet.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(GRINDSTAR_PROGRAM), arguments);
+        if (!program.waitForFinished(20000)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("the program took its arguments and started");
+        }
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 64);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+                 QStringLiteral("usage: grindstar (the game takes no arguments)\n"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
     void withoutADisplayTheProgramSaysSoAndStops() {
