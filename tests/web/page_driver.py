@@ -179,9 +179,9 @@ class Page:
             events.append({"ended": True})
         return events
 
-    def play_script(self, path, until=None, start=None, keyboard=False):
+    def play_script(self, path, until=None, start=None, keyboard=False, states=True):
         """Plays a replay script's lines, from the first line equal to start
-        up to the first line equal to until."""
+        up to the first line equal to until; "state" lines only if asked."""
         events = []
         with open(path, encoding="utf-8") as f:
             for line in f:
@@ -192,6 +192,8 @@ class Page:
                     if line != start:
                         continue
                     start = None
+                if line == "state" and not states:
+                    continue
                 if line and not line.startswith("#"):
                     try:
                         events.extend(self.play(line, keyboard=keyboard))
