@@ -23,7 +23,7 @@ constexpr std::uint64_t kMarathon = 100;
 
 struct Totals {
     std::uint64_t careers = 0, events = 0, checks = 0, ended = 0, xGames = 0, credits = 0;
-    std::uint64_t marathons = 0, mostCompetitions = 0;
+    std::uint64_t marathons = 0, mostCompetitions = 0, deadEnds = 0;
     std::map<Strategy, std::uint64_t> strategies;
     std::map<Field, std::uint64_t> limits;
     std::map<RefusalKind, std::uint64_t> refusals;
@@ -34,6 +34,7 @@ struct Totals {
         events += run.events.size();
         checks += run.invariantsChecked;
         ended += run.ended ? 1 : 0;
+        deadEnds += run.deadEnd ? 1 : 0;
         xGames += run.reached.xGames ? 1 : 0;
         credits += run.reached.credits ? 1 : 0;
         marathons += run.reached.competitions >= kMarathon ? 1 : 0;
@@ -56,8 +57,8 @@ void report(const Totals& totals, double seconds) {
     }
     std::cout << "\n  reached: the X-Games " << totals.xGames << ", the credits " << totals.credits
               << ", " << kMarathon << " competitions or more " << totals.marathons << " (most "
-              << totals.mostCompetitions << "); ended by the player " << totals.ended
-              << "\n  careers at a 16-bit limit:";
+              << totals.mostCompetitions << "); ended by the player " << totals.ended << " ("
+              << totals.deadEnds << " closed at a dead end)\n  careers at a 16-bit limit:";
     separator = " ";
     for (const auto& [field, count] : totals.limits) {
         std::cout << separator << fieldWords(field) << " " << count;

@@ -100,9 +100,13 @@ public:
         if (shown == nullptr) return anyControl(game);
         if (unit() < noise_) return noise(game, *shown);
         if (auto planned = plan(game.career(), *shown)) return *planned;
-        // Nowhere to go: a trick selection no five tricks fit, say.
+        // A dead end: a summary with no event chosen, or a trick selection
+        // that no five tricks fit. The player gives up and closes the window.
+        deadEnd_ = true;
         return {.kind = Event::Kind::close, .screen = shown->name()};
     }
+
+    bool deadEnd() const { return deadEnd_; }
 
 private:
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
@@ -123,7 +127,7 @@ private:
     void noteRefusals(const Game& game) {
         refused_ = !game.refusals().empty();
         for (const Refusal& refusal : game.refusals()) {
-            if (refusal.field == goalField()) goalDone_ = true;
+            if (refusal.field && refusal.field == goalField()) goalDone_ = true;
         }
     }
 
@@ -491,6 +495,7 @@ private:
     int competitionsWanted_ = 1;
     int competitions_ = 0;
     bool goalDone_ = false;
+    bool deadEnd_ = false;
     bool askedFinalScore_ = false;
     std::vector<int> planned_;
     Errand errand_;
@@ -537,6 +542,7 @@ CareerRun playCareer(std::uint64_t seed, std::size_t maxEvents) {
     run.invariantsChecked = referee.checks();
     run.ended = referee.ended();
     run.reached = referee.reached();
+    run.deadEnd = player.deadEnd();
     return run;
 }
 

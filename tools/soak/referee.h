@@ -88,6 +88,7 @@ struct CareerRun {
     std::optional<Violation> violation;
     std::uint64_t invariantsChecked = 0;
     bool ended = false;
+    bool deadEnd = false;  // the player found no way on and closed the window
     Reached reached;
 };
 
