@@ -92,32 +92,6 @@ public:
     }
 };
 
-// Runs a check on the next message box once it is up, then presses its OK
-// (whether or not the check passed, so a failing test cannot hang).
-class MessageBoxWatcher {
-public:
-    explicit MessageBoxWatcher(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
-        poll_.start(10);
-    }
-
-    int seen() const { return seen_; }
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        poll_.stop();
-        ++seen_;
-        check_(*box);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    }
-
-    std::function<void(QMessageBox&)> check_;
-    QTimer poll_;
-    int seen_ = 0;
-};
-
 }  // namespace
 
 class FrontEndTest : public QObject {
@@ -290,7 +264,7 @@ private slots:
     void aMessageBoxComesAfterTheWindowsAreInLine() {
         Probe probe;
         probe.rig.show("Probe");
-        MessageBoxWatcher watcher([&probe](QMessageBox& box) {
+        MessageBoxAnswerer watcher(MessageBoxAnswerer::Answer::click, [&probe](QMessageBox& box) {
             QCOMPARE(box.windowTitle(), QStringLiteral("Grindstar"));
             QCOMPARE(box.textFormat(), Qt::PlainText);
             QCOMPARE(box.text(), QStringLiteral("<b>hello</b> & goodbye"));
@@ -312,7 +286,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(probe.window()));
         auto* asking = probe.widget<QPushButton>("Command1");
         asking->setFocus();
-        MessageBoxWatcher watcher([](QMessageBox&) {});
+        MessageBoxAnswerer watcher(MessageBoxAnswerer::Answer::click, [](QMessageBox&) {});
         QTest::keyClick(asking, Qt::Key_Space);
         QCOMPARE(watcher.seen(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), asking);
@@ -326,7 +300,7 @@ private slots:
         QTRY_COMPARE(probe.widget<QLabel>("Label2")->text(), QString::number(probe.log.ticks));
 
         // A handler waiting on a message box is not interrupted by ticks.
-        MessageBoxWatcher watcher([&probe](QMessageBox&) {
+        MessageBoxAnswerer watcher(MessageBoxAnswerer::Answer::click, [&probe](QMessageBox&) {
             const int before = probe.log.ticks;
             QTest::qWait(100);
             QCOMPARE(probe.log.ticks, before);

@@ -116,39 +116,6 @@ QStringList careerMessages() {
             QStringLiteral("you have +80 cash, -80 style and +80 tvs pts")};
 }
 
-// Clicks OK on every message box that comes up, and keeps what it said.
-class MessageClicker {
-public:
-    MessageClicker() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
-        poll_.start(5);
-    }
-
-    const QStringList& texts() const { return texts_; }
-    // Boxes whose text Qt would have read as markup.
-    int richBoxes() const { return richBoxes_; }
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == answered_) return;
-        answered_ = box;
-        texts_ << box->text();
-        if (box->textFormat() != Qt::PlainText) ++richBoxes_;
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (ok != nullptr) {
-            QTest::mouseClick(ok, Qt::LeftButton);
-        } else {
-            box->reject();
-        }
-    }
-
-    QTimer poll_;
-    QStringList texts_;
-    int richBoxes_ = 0;
-    QPointer<QMessageBox> answered_;
-};
-
 // Where two long texts part, without printing a megabyte.
 QByteArray difference(const QString& shown, const QString& expected) {
     qsizetype at = 0;
@@ -182,18 +149,6 @@ void typeKeys(QLineEdit& box, const QString& text) {
 void enterThroughWidget(QLineEdit& box, const QString& text) {
     box.setText(text);
     emit box.textEdited(text);
-}
-
-// Where a player clicks: the middle of a button, the circle of an option (an
-// option answers only on its circle and its caption, and its widget may run
-// well past a short caption).
-QPoint clickPoint(const QAbstractButton& button) {
-    if (qobject_cast<const QRadioButton*>(&button) == nullptr) return button.rect().center();
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    return button.style()
-        ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button)
-        .center();
 }
 
 std::string repeated(std::string_view piece, std::size_t atLeast) {
@@ -238,16 +193,11 @@ private:
     }
 
     static void click(QtRig& rig, const Step& step) {
-        const QByteArray where = QByteArray(step.screen) + '/' + step.control;
-        auto* button = rig.widget<QAbstractButton>(step.screen, step.control);
-        QVERIFY2(button != nullptr, where.constData());
-        QVERIFY2(button->isVisible() && button->isEnabled(),
-                 (where + " is not there to click").constData());
         // The click's handling, then the windows drawn as the program's loop
         // would draw them (what that costs with a huge name is measured by
         // the benchmarks). Once the game has ended, all the loop has left to
         // do is end the program.
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(*button));
+        STEP(grindstar::click(rig, step.screen, step.control));
         if (!rig.game().ended()) QCoreApplication::processEvents();
     }
 
@@ -307,7 +257,7 @@ private slots:
     void initTestCase() {
         applyGameLook(*qApp);
         QtRig rig;
-        MessageClicker messages;
+        MessageBoxAnswerer messages;
         STEP(openNameScreen(rig));
         STEP(enterName(rig, QStringLiteral("Pat"), true));
         STEP(playFromNameScreen(rig, QStringLiteral("Pat")));
@@ -353,7 +303,7 @@ private slots:
         const std::string stored(name.constData(), std::size_t(name.size()));
 
         QtRig rig;
-        MessageClicker messages;
+        MessageBoxAnswerer messages;
         STEP(openNameScreen(rig));
         STEP(enterName(rig, shown, keyByKey));
         STEP(playFromNameScreen(rig, shown));

@@ -17,32 +17,6 @@
 namespace grindstar {
 namespace {
 
-// Presses Enter on every message box that comes up, and keeps its text.
-class EnterOnMessages {
-public:
-    EnterOnMessages() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
-        poll_.start(10);
-    }
-
-    const QStringList& texts() const { return texts_; }
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == answered_) return;
-        answered_ = box;
-        texts_ << box->text();
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused != nullptr && focused->window() == box ? focused : box,
-                        Qt::Key_Return);
-    }
-
-    QTimer poll_;
-    QStringList texts_;
-    QPointer<QMessageBox> answered_;
-};
-
 // "Form2/Command1": where the keyboard's input goes now.
 QString focusPath() {
     const QWidget* focused = QApplication::focusWidget();
@@ -83,7 +57,7 @@ private slots:
 
     void aWholeCareerWithTheKeyboardAlone() {
         QtRig rig;
-        EnterOnMessages messages;
+        MessageBoxAnswerer messages(MessageBoxAnswerer::Answer::enter);
         Career& career = rig.career();
         rig.frontEnd().start();
 

@@ -125,19 +125,13 @@ private slots:
         rig.show("Form11");
         QString name;
         QString description;
-        QPointer<QMessageBox> seen;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || seen == box) return;
-            seen = box;
-            QAccessibleInterface* described = accessibleOf(box);
+        MessageBoxAnswerer answerer(MessageBoxAnswerer::Answer::click, [&](QMessageBox& box) {
+            QAccessibleInterface* described = accessibleOf(&box);
             name = described->text(QAccessible::Name);
             description = described->text(QAccessible::Description);
-            box->button(QMessageBox::Ok)->click();
         });
-        poll.start(10);
         QTest::mouseClick(rig.widget<QAbstractButton>("Form11", "Command6"), Qt::LeftButton);
+        QCOMPARE(answerer.seen(), 1);
         QCOMPARE(name, QStringLiteral("Grindstar"));
         QCOMPARE(description, QStringLiteral("sorry you do not have enough tv points to do "
                                              "demos. you need to do more demos "));

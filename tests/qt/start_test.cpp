@@ -18,16 +18,6 @@ class StartTest : public QObject {
     Q_OBJECT
 
 private:
-    static void click(QtRig& rig, const char* screen, const char* control) {
-        auto* button = rig.widget<QAbstractButton>(screen, control);
-        QVERIFY2(button != nullptr, control);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    static bool checked(QtRig& rig, const char* screen, const char* option) {
-        return rig.widget<QRadioButton>(screen, option)->isChecked();
-    }
-
     // Tab from the focused control round the window, by name.
     static QStringList tabOrder(QWidget& window, int steps) {
         QStringList names;
@@ -49,7 +39,7 @@ private slots:
         QCOMPARE(rig.window("frmSplash")->accessibleName(), QStringLiteral("Grindstar"));
         QCOMPARE(rig.widget<QLabel>("frmSplash", "Label1")->text(), QStringLiteral("   Grindstar"));
 
-        click(rig, "frmSplash", "Command1");
+        STEP(click(rig, "frmSplash", "Command1"));
         QVERIFY(!rig.shown("frmSplash"));
         QVERIFY(rig.shown("Form1"));
         QCOMPARE(rig.window("Form1")->windowTitle(), QStringLiteral("Grindstar"));
@@ -60,7 +50,7 @@ private slots:
                  (QStringList{QStringLiteral("Text1"), QStringLiteral("Command1")}));
 
         QTest::keyClicks(rig.widget<QLineEdit>("Form1", "Text1"), "Jo  Kickturn ");
-        click(rig, "Form1", "Command1");
+        STEP(click(rig, "Form1", "Command1"));
         QCOMPARE(rig.career().skaterName, std::string("Jo  Kickturn "));
         QVERIFY(!rig.shown("Form1"));
 
@@ -73,7 +63,7 @@ private slots:
         QCOMPARE(rig.widget<QWidget>("Form2", "Option1")->accessibleName(),
                  QStringLiteral("Hals Trucks"));
         for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) {
-            QVERIFY2(!checked(rig, "Form2", option), option);
+            QVERIFY2(!isChecked(rig, "Form2", option), option);
         }
         QCOMPARE(sponsor.focusWidget(), rig.widget<QWidget>("Form2", "Command1"));
         QCOMPARE(tabOrder(sponsor, 5),
@@ -81,12 +71,12 @@ private slots:
                               QStringLiteral("Option2"), QStringLiteral("Option1"),
                               QStringLiteral("Command1")}));
 
-        click(rig, "Form2", "Option3");
-        QVERIFY(checked(rig, "Form2", "Option3"));
+        STEP(click(rig, "Form2", "Option3"));
+        QVERIFY(isChecked(rig, "Form2", "Option3"));
         QCOMPARE(rig.career().sponsorName, std::string("Ewan's Decks"));
-        click(rig, "Form2", "Option1");
-        QVERIFY(checked(rig, "Form2", "Option1"));
-        QVERIFY(!checked(rig, "Form2", "Option3"));
+        STEP(click(rig, "Form2", "Option1"));
+        QVERIFY(isChecked(rig, "Form2", "Option1"));
+        QVERIFY(!isChecked(rig, "Form2", "Option3"));
         QCOMPARE(rig.career().sponsorName, std::string("Hal's Trucks"));
         // Enter presses the focused button.
         QTest::keyClick(rig.widget<QPushButton>("Form2", "Command1"), Qt::Key_Return);
@@ -96,7 +86,7 @@ private slots:
         QCOMPARE(rig.window("Form3")->windowTitle(), QStringLiteral("Grindstar"));
         // Space selects the focused option and presses the focused button.
         QTest::keyClick(rig.widget<QRadioButton>("Form3", "Option4"), Qt::Key_Space);
-        QVERIFY(checked(rig, "Form3", "Option4"));
+        QVERIFY(isChecked(rig, "Form3", "Option4"));
         QCOMPARE(rig.career().setupName, std::string("green"));
         QTest::keyClick(rig.widget<QPushButton>("Form3", "Command1"), Qt::Key_Space);
         QVERIFY(!rig.shown("Form3"));
@@ -109,9 +99,9 @@ private slots:
         const QString typed = QStringLiteral("<b>x</b> & &amp;  <i>");
         QtRig rig;
         rig.frontEnd().start();
-        click(rig, "frmSplash", "Command1");
+        STEP(click(rig, "frmSplash", "Command1"));
         QTest::keyClicks(rig.widget<QLineEdit>("Form1", "Text1"), typed);
-        click(rig, "Form1", "Command1");
+        STEP(click(rig, "Form1", "Command1"));
         QCOMPARE(QString::fromStdString(rig.career().skaterName), typed);
 
         rig.show("Form6");
