@@ -18,6 +18,7 @@ import statistics
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from page_driver import Page, chromium, serve  # noqa: E402
 
