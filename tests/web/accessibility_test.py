@@ -1,8 +1,9 @@
 """What a screen reader is told, read from the browser's own accessibility
 tree (WebDriver's computed role and label): every control of the start
-screens and the trick selection has its name, each panel is a named dialog,
-the message box an alert dialog, a click on a captionless option's label
-picks the option, and a run's score is announced.
+screens and the trick selection has its name, each panel is a named dialog
+that opens in view and in front with the focus, the message box is an alert
+dialog, a click on a captionless option's label picks the option, and a
+run's score is announced.
 
     accessibility_test.py PAGE_FOLDER REPLAY_FOLDER
 """
@@ -32,6 +33,10 @@ def check_screen(page, screen):
     check(panel.aria_role == "dialog" and panel.get_attribute("aria-modal") == "false"
           and panel.accessible_name.strip() != "",
           "%s is a named dialog region (%r)" % (screen, panel.accessible_name))
+    check(page.script("var box = arguments[0].getBoundingClientRect();"
+                      "return box.left >= 0 && box.top >= 0 && arguments[0].contains("
+                      "document.activeElement) && arguments[0].classList.contains('front');", panel),
+          "%s opens in view, in front, with the focus on one of its controls" % screen)
     controls = page.state()["screens"][screen]["controls"]
     for element in panel.find_elements(By.CSS_SELECTOR, ".client button, .client input"):
         name = element.get_attribute("data-control")
