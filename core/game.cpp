@@ -95,6 +95,7 @@ void Game::refuse(Refusal refusal, const std::string& text) {
 }
 
 void Game::handle(const std::function<void()>& handler) {
+    handling_ = true;
     try {
         handler();
     } catch (const std::exception& error) {
@@ -103,6 +104,7 @@ void Game::handle(const std::function<void()>& handler) {
     } catch (...) {
         message("Sorry, something went wrong. The game goes on.");
     }
+    handling_ = false;
     if (!ended_ && std::none_of(order_.begin(), order_.end(),
                                 [](const Screen* each) { return each->visible_; })) {
         end();
@@ -111,6 +113,7 @@ void Game::handle(const std::function<void()>& handler) {
 
 InputResult Game::reach(std::string_view screenName, std::string_view controlName,
                         Control** found) {
+    if (handling_) return InputResult::ignoredBusy;
     refusals_.clear();
     Screen* target = screen(screenName);
     if (target == nullptr) return InputResult::unknownScreen;
@@ -138,7 +141,8 @@ InputResult Game::type(std::string_view screenName, std::string_view controlName
                        std::string text) {
     Control* control = nullptr;
     InputResult result = reach(screenName, controlName, &control);
-    if (result == InputResult::unknownScreen || result == InputResult::unknownControl) {
+    if (result == InputResult::ignoredBusy || result == InputResult::unknownScreen ||
+        result == InputResult::unknownControl) {
         return result;
     }
     TextBox* box = controlAs<TextBox>(*control);
@@ -149,6 +153,7 @@ InputResult Game::type(std::string_view screenName, std::string_view controlName
 }
 
 InputResult Game::close(std::string_view screenName) {
+    if (handling_) return InputResult::ignoredBusy;
     refusals_.clear();
     Screen* target = screen(screenName);
     if (target == nullptr) return InputResult::unknownScreen;
@@ -161,8 +166,8 @@ InputResult Game::close(std::string_view screenName) {
 }
 
 void Game::tick(Timer& timer) {
+    if (ended_ || handling_ || !timer.running()) return;
     refusals_.clear();
-    if (ended_ || !timer.running()) return;
     handle([&timer] { timer.tick(); });
 }
 

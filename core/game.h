@@ -54,6 +54,7 @@ enum class InputResult {
     ignoredHidden,    // the screen is not shown
     ignoredDisabled,  // the control is disabled
     ignoredEnded,     // the program has already ended
+    ignoredBusy,      // another handler is still running (it waits on a message box)
     notATextBox,      // typing into something other than a text box
     unknownScreen,
     unknownControl,
@@ -105,6 +106,8 @@ public:
     // Input from a front end. A handler that fails shows what went wrong in
     // a message box; nothing escapes to the event loop. A handler that leaves
     // no screen shown ends the game, since nobody could reach it any more.
+    // Handlers run one at a time, to their end: input that arrives while one
+    // waits on a message box is ignored.
     InputResult click(std::string_view screen, std::string_view control);
     InputResult type(std::string_view screen, std::string_view control, std::string text);
     InputResult close(std::string_view screen);
@@ -125,6 +128,7 @@ private:
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
     std::vector<Screen*> order_;
     std::vector<Refusal> refusals_;
+    bool handling_ = false;
     bool ended_ = false;
 };
 

@@ -280,5 +280,23 @@ TEST_F(Forms, ScreenReadersHearWhatTheScreenDeclares) {
     EXPECT_EQ(namedBy(probe().control<Label>("Label1")), nullptr);
 }
 
+// While a handler waits on a message box, the window keeps delivering input;
+// none of it may run a second handler inside the first.
+TEST_F(Forms, InputWhileAHandlerWaitsOnAMessageIsIgnored) {
+    game_.show(kProbe);
+    std::vector<InputResult> nested;
+    frontEnd_.onMessage([&](const std::string&) {
+        nested.push_back(game_.click(kProbe.view(), "Command1"));
+        nested.push_back(game_.type(kProbe.view(), "Text1", "x"));
+        nested.push_back(game_.close(kProbe.view()));
+    });
+    EXPECT_EQ(game_.click(kProbe.view(), "Command2"), InputResult::done);
+    EXPECT_EQ(nested, (std::vector<InputResult>(3, InputResult::ignoredBusy)));
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "Command1_Click"), 0);
+    EXPECT_FALSE(game_.ended());
+    EXPECT_EQ(game_.click(kProbe.view(), "Command1"), InputResult::done)
+        << "and after it, all is well";
+}
+
 }  // namespace
 }  // namespace grindstar
