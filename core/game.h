@@ -94,6 +94,8 @@ public:
     void message(const std::string& text);
     void end();
     bool ended() const { return ended_; }
+    // True while a handler runs (it may be waiting on a message box).
+    bool busy() const { return handling_; }
 
     // Stores the change, or refuses it (the overflow refusal, nothing
     // stored) and returns false; the game goes on either way.

@@ -10,18 +10,6 @@
 namespace grindstar {
 namespace {
 
-// Counts how deep handlers are nested while one is running.
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-    ~DepthGuard() { --depth_; }
-
-private:
-    int& depth_;
-};
-
 int alignCode(Align align) {
     switch (align) {
         case Align::center:
@@ -55,11 +43,10 @@ void WebFrontEnd::start() {
 
 template <class Input>
 void WebFrontEnd::handle(Input&& input) {
-    if (game_ == nullptr || handlerDepth_ > 0 || game_->ended()) return;
-    {
-        const DepthGuard guard(handlerDepth_);
-        std::forward<Input>(input)();
-    }
+    // A handler suspended on a message box must not be re-entered: its
+    // stack is unwound while the page waits.
+    if (game_ == nullptr || game_->busy() || game_->ended()) return;
+    std::forward<Input>(input)();
     sync();
 }
 
@@ -91,7 +78,6 @@ void WebFrontEnd::tick(int timer) {
 // is up; what it does after waits until the player has dismissed it.
 void WebFrontEnd::message(const std::string& text) {
     sync();
-    const DepthGuard guard(handlerDepth_);
     page_message(text.data(), text.size());
 }
 

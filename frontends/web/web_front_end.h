@@ -64,7 +64,6 @@ private:
     std::vector<Panel> panels_;
     std::vector<ControlView> controls_;
     std::vector<Timer*> timers_;
-    int handlerDepth_ = 0;
 };
 
 }  // namespace grindstar
