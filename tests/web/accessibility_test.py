@@ -11,17 +11,11 @@ import sys
 
 from selenium.webdriver.common.by import By
 
-from page_driver import Page, chromium, serve
+from page_driver import Checks, Page, chromium, serve
 
 ROLES = {"button": "button", "radio": "radio", "text": "textbox"}
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def spoken(text):
@@ -105,7 +99,7 @@ def main():
         check(score != "" and heard == "run 1 score: " + score,
               "a run's score is announced: %r" % heard)
         check(not page.errors(), "no errors in the page")
-    sys.exit(1 if failures else 0)
+    sys.exit(check.status())
 
 
 if __name__ == "__main__":

@@ -11,18 +11,12 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from page_driver import Page, chromium, serve
+from page_driver import Checks, Page, chromium, serve
 
 SCROLL_TEXT = "Grindstar the Grindstar team "
 TURNS = {SCROLL_TEXT[i:] + SCROLL_TEXT[:i] for i in range(len(SCROLL_TEXT))}
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def ended(page):
@@ -74,7 +68,7 @@ def main():
         check(page.script("return document.title") == "Grindstar",
               "no timer runs once the game has ended")
         check(not page.errors(), "no errors in the page")
-    sys.exit(1 if failures else 0)
+    sys.exit(check.status())
 
 
 if __name__ == "__main__":

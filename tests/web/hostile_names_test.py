@@ -7,7 +7,7 @@ goes on answering clicks.
 import os
 import sys
 
-from page_driver import Page, chromium, serve
+from page_driver import Checks, Page, chromium, serve
 
 NAMES = {
     "markup": '<b>Kim</b> <img src=x onerror=alert(1)> &amp; &lt;i&gt; <script>alert(2)</script>',
@@ -15,13 +15,7 @@ NAMES = {
     "huge": "x" * 99_990 + "<b>&amp;",
 }
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def main():
@@ -61,7 +55,7 @@ def main():
                   kind + ": the results table shows the name, and a run still answers")
             check(page.state()["career"]["skaterName"] == name, kind + ": the career keeps it")
             check(not page.errors(), kind + ": no errors in the page")
-    sys.exit(1 if failures else 0)
+    sys.exit(check.status())
 
 
 if __name__ == "__main__":

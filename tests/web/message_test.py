@@ -11,15 +11,9 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import Page, chromium, serve
+from page_driver import Checks, Page, chromium, serve
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def checked(page):
@@ -83,7 +77,7 @@ def main():
         check(page.message_text() is None and checked(page) == (set(), set()),
               "Space dismisses it")
         check(not page.errors(), "no errors in the page")
-    sys.exit(1 if failures else 0)
+    sys.exit(check.status())
 
 
 if __name__ == "__main__":

@@ -7,17 +7,11 @@ browser (no cookies, no storage).
 import os
 import sys
 
-from page_driver import Page, chromium, serve
+from page_driver import Checks, Page, chromium, serve
 
 OWN_FILES = {"/", "/grindstar.js", "/grindstar.wasm", "/grindstar.svg"}
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def main():
@@ -56,7 +50,7 @@ def main():
         check(not [e for e in page.errors() if "Content Security Policy" not in e["message"]
                    and "127.0.0.2" not in e["message"]],
               "no other errors in the page")
-    sys.exit(1 if failures else 0)
+    sys.exit(check.status())
 
 
 if __name__ == "__main__":

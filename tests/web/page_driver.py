@@ -207,3 +207,19 @@ class Page:
 
 def dumps(value):
     return json.dumps(value, sort_keys=True, ensure_ascii=False)
+
+
+class Checks:
+    """Prints each check as it is made and remembers the failed ones, so one
+    run of a test reports every fault it finds."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, condition, what):
+        print(("ok   " if condition else "FAIL ") + what)
+        if not condition:
+            self.failures.append(what)
+
+    def status(self):
+        return 1 if self.failures else 0
