@@ -311,11 +311,19 @@ void QtFrontEnd::tick(Timer& timer) {
 // finishes first, once the box is gone.
 void QtFrontEnd::windowLost(ScreenWindow& window) {
     if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->done(0);
-    Screen& screen = window.screen();
+    closeOnceIdle(window.screen());
+}
+
+void QtFrontEnd::closeOnceIdle(Screen& screen) {
     QMetaObject::invokeMethod(
         pressGuard_.get(),
         [this, &screen] {
-            if (game_ != nullptr && !game_->ended()) closeRequested(screen);
+            if (game_ == nullptr || game_->ended()) return;
+            if (handlerDepth_ > 0) {
+                closeOnceIdle(screen);
+            } else {
+                closeRequested(screen);
+            }
         },
         Qt::QueuedConnection);
 }

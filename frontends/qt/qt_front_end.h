@@ -68,6 +68,8 @@ private:
     ScreenWindow* activeWindow() const;
     // Something outside the game destroyed one of its windows.
     void windowLost(ScreenWindow& window);
+    // The close box of the screen, as soon as no handler is running.
+    void closeOnceIdle(Screen& screen);
 
     Game* game_ = nullptr;
     std::map<const Screen*, std::unique_ptr<ScreenWindow>> windows_;
