@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include "core/control_visit.h"
 #include "frontends/qt/qt_look.h"
 #include "tests/qt/qt_rig.h"
 
@@ -62,7 +63,7 @@ private slots:
         const Size size = rig.game().screen(screen.toStdString())->size();
         QCOMPARE(window->size(), QSize(size.width, size.height));
         for (const auto& control : rig.game().screen(screen.toStdString())->controls()) {
-            if (control->kind() == Control::Kind::line || control->kind() == Control::Kind::timer) {
+            if (controlAs<Line>(*control) != nullptr || controlAs<Timer>(*control) != nullptr) {
                 continue;
             }
             const auto* widget = window->findChild<QWidget*>(

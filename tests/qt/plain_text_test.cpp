@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control_visit.h"
 #include "frontends/qt/qt_look.h"
 #include "screens/compete/events.h"
 #include "tests/qt/qt_rig.h"
@@ -36,10 +37,8 @@ private:
     static int checkNameShownPlain(QtRig& rig, const std::string& screen) {
         int found = 0;
         for (const auto& control : rig.game().screen(screen)->controls()) {
-            if (control->kind() != Control::Kind::label) continue;
-            if (static_cast<const Label&>(*control).caption() != kMarkedUpName.toStdString()) {
-                continue;
-            }
+            const auto* shown = controlAs<Label>(*control);
+            if (shown == nullptr || shown->caption() != kMarkedUpName.toStdString()) continue;
             const auto* label = rig.widget<QLabel>(screen, control->name());
             if (label == nullptr || label->textFormat() != Qt::PlainText ||
                 label->text() != kMarkedUpName) {
@@ -82,37 +81,20 @@ private slots:
         for (const auto& control : model.controls()) {
             const QString controlName = QString::fromStdString(control->name());
             QWidget* widget = window->findChild<QWidget*>(controlName, Qt::FindDirectChildrenOnly);
-            switch (control->kind()) {
-                case Control::Kind::label: {
-                    const auto* label = qobject_cast<QLabel*>(widget);
-                    QVERIFY2(label != nullptr, qPrintable(controlName));
-                    QCOMPARE(label->textFormat(), Qt::PlainText);
-                    QCOMPARE(label->text(),
-                             QString::fromStdString(static_cast<const Label&>(*control).caption()));
-                    break;
-                }
-                case Control::Kind::button:
-                case Control::Kind::option: {
-                    const auto* button = qobject_cast<QAbstractButton*>(widget);
-                    QVERIFY2(button != nullptr, qPrintable(controlName));
-                    const std::string& caption =
-                        control->kind() == Control::Kind::button
-                            ? static_cast<const CommandButton&>(*control).caption()
-                            : static_cast<const OptionButton&>(*control).caption();
-                    QCOMPARE(shownOnButton(*button), QString::fromStdString(caption));
-                    QVERIFY2(button->shortcut().isEmpty(), qPrintable(controlName));
-                    break;
-                }
-                case Control::Kind::frame: {
-                    const auto* frame = qobject_cast<QGroupBox*>(widget);
-                    QVERIFY2(frame != nullptr, qPrintable(controlName));
-                    QCOMPARE(
-                        QString(frame->title()).replace(QStringLiteral("&&"), QStringLiteral("&")),
-                        QString::fromStdString(static_cast<const Frame&>(*control).caption()));
-                    break;
-                }
-                default:
-                    break;
+            const auto* captioned = controlAs<CaptionedControl>(*control);
+            if (captioned == nullptr) continue;
+            const QString caption = QString::fromStdString(captioned->caption());
+            if (const auto* label = qobject_cast<QLabel*>(widget)) {
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                QCOMPARE(label->text(), caption);
+            } else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                QCOMPARE(shownOnButton(*button), caption);
+                QVERIFY2(button->shortcut().isEmpty(), qPrintable(controlName));
+            } else if (const auto* frame = qobject_cast<QGroupBox*>(widget)) {
+                QCOMPARE(QString(frame->title()).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                         caption);
+            } else {
+                QFAIL(qPrintable(controlName + QStringLiteral(" shows its caption nowhere")));
             }
         }
     }
