@@ -141,8 +141,10 @@ public:
                        .accessibleName = std::string(trick.caption) + ", " +
                                          std::string(trick.costCaption)},
                       [this, row] { pick(row); });
+            // The cost belongs to the row as much as the name does.
             addLabel("cost" + number, {.caption = std::string(trick.costCaption),
-                                       .rect = {left + 164, y + 3, 80, look::kLabelHeight}});
+                                       .rect = {left + 164, y + 3, 80, look::kLabelHeight},
+                                       .labelFor = std::string(trick.option)});
         }
         // Side by side under the tricks, or "choose  again" above "ok" on the
         // narrow screen.
