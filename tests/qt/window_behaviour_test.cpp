@@ -314,12 +314,16 @@ private slots:
         QCOMPARE(int(rig.career().tricksChosen), 1);
         QVERIFY(!rig.widget<QWidget>("form5", "Option1")->isEnabled());
         QVERIFY2(!ollie->isEnabled(), "the picked trick's name is not greyed");
+        QLabel* cost = labelShowing(rig, "form5", QStringLiteral("1 point"));
+        QVERIFY(cost != nullptr);
+        QVERIFY2(!cost->isEnabled(), "the picked trick's cost is not greyed");
         // A picked trick's label is as dead as its option.
         QTest::mouseClick(ollie, Qt::LeftButton);
         QCOMPARE(int(rig.career().tricksChosen), 1);
         // "choose  again" brings the row back whole.
         STEP(click(rig, "form5", "Command1"));
         QVERIFY(ollie->isEnabled());
+        QVERIFY(cost->isEnabled());
     }
 
     // "ok" stays first and focused, but Enter typed in the box presses it.
