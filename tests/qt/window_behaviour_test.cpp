@@ -427,6 +427,13 @@ private slots:
         STEP(click(rig, "Form11", "Command4"));
         QCOMPARE(rig.window("Form11")->lastAnnouncement(),
                  rig.widget<QLabel>("Form11", "Label1")->text());
+
+        rig.show("bcred");
+        STEP(click(rig, "bcred", "Command1"));
+        QCOMPARE(rig.window("bcred")->lastAnnouncement(),
+                 QStringLiteral("final score, ") + rig.widget<QLabel>("bcred", "Label3")->text() +
+                     QStringLiteral(". Grindstar rank, ") +
+                     rig.widget<QLabel>("bcred", "code")->text());
     }
 
     // Something outside the game destroys its window: the game ends, as by
