@@ -101,6 +101,13 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         return;
       }
+      if (event.key === 'Enter' && target.type === 'text') {
+        // Enter in the text box presses the panel's button, as in any dialog.
+        var button = panel.root.querySelector('.client button:not(:disabled)');
+        if (button) button.click();
+        event.preventDefault();
+        return;
+      }
       var step = {ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1}[event.key];
       if (!step || target.type !== 'radio') return;
       var group = Array.prototype.filter.call(

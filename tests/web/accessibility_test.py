@@ -10,6 +10,7 @@ run's score is announced.
 import sys
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from page_driver import Checks, Page, chromium, serve
 
@@ -59,7 +60,9 @@ def main():
         check(page.control("Form1", "Text1").accessible_name == "Skater Name",
               "the text box is named by its label")
         page.play('type Form1 Text1 "Kim"')
-        page.play("click Form1 Command1")
+        page.control("Form1", "Text1").send_keys(Keys.ENTER)
+        check(page.visible_screens() == ["Form2"] and page.state()["career"]["skaterName"] == "Kim",
+              "Enter in the name box presses ok")
         check_screen(page, "Form2")
         page.script("arguments[0].click()", page.panel("Form2").find_element(
             By.CSS_SELECTOR, 'label[for="%s"]' % page.control("Form2", "Option3").get_attribute("id")))
