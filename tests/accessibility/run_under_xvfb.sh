@@ -2,13 +2,13 @@
 # Runs a pyatspi script against the game on a display of its own: Xvfb picks
 # a free display, a private D-Bus session carries the accessibility bus, and
 # everything started here is stopped again, however the script ends.
-#   run_under_xvfb.sh XVFB DBUS_RUN_SESSION PYTHON SCRIPT PROGRAM
+#   run_under_xvfb.sh XVFB DBUS_RUN_SESSION PYTHON SCRIPT ARGUMENT...
 set -eu
 xvfb=$1
 dbus_run_session=$2
 python=$3
 script=$4
-program=$5
+shift 4
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -44,4 +44,4 @@ export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$work"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS 2>/dev/null || true
 
-timeout --kill-after=10 150 "$dbus_run_session" -- "$python" "$script" "$program"
+timeout --kill-after=10 150 "$dbus_run_session" -- "$python" "$script" "$@"
