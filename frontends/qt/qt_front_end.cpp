@@ -22,18 +22,6 @@
 namespace grindstar {
 namespace {
 
-// Counts how deep handlers are nested while one is running.
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-    ~DepthGuard() { --depth_; }
-
-private:
-    int& depth_;
-};
-
 bool canTakeFocus(const QWidget* widget) {
     return widget != nullptr && widget->isVisible() && widget->isEnabled() &&
            (widget->focusPolicy() & Qt::TabFocus) != 0;
@@ -235,7 +223,6 @@ void QtFrontEnd::message(const std::string& text) {
         box.setDefaultButton(QMessageBox::Ok);
         // One plain OK: some styles put a tick beside it.
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
-        const DepthGuard guard(handlerDepth_);
         box.exec();
     }
     // Back to where the player was, or to the first control of the screen.
@@ -279,11 +266,10 @@ void QtFrontEnd::ended() {
 
 template <class Input>
 void QtFrontEnd::handle(Input&& input) {
-    if (game_ == nullptr || handlerDepth_ > 0) return;
-    {
-        const DepthGuard guard(handlerDepth_);
-        std::forward<Input>(input)();
-    }
+    // The game drops input while a handler waits on a message box; the
+    // window is synced only after input the game took.
+    if (game_ == nullptr || game_->busy()) return;
+    std::forward<Input>(input)();
     sync();
 }
 
@@ -319,7 +305,7 @@ void QtFrontEnd::closeOnceIdle(Screen& screen) {
         pressGuard_.get(),
         [this, &screen] {
             if (game_ == nullptr || game_->ended()) return;
-            if (handlerDepth_ > 0) {
+            if (game_->busy()) {
                 closeOnceIdle(screen);
             } else {
                 closeRequested(screen);

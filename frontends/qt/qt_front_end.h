@@ -79,7 +79,6 @@ private:
     std::optional<QPoint> lastPlace_;
     QSize frameExtra_;
     ScreenWindow* lastShown_ = nullptr;
-    int handlerDepth_ = 0;
     std::unique_ptr<PressGuard> pressGuard_;
     std::unique_ptr<WindowLossWatch> lossWatch_;
 };
