@@ -518,7 +518,7 @@ std::string_view describe(Strategy strategy) {
 }
 
 Strategy strategyFor(std::uint64_t seed) {
-    // The seed's own first draw, so that neighbouring seeds mix well.
+    // Each seed's own first draw, so that neighbouring seeds mix well.
     std::mt19937_64 draw(seed ^ 0x9e3779b97f4a7c15ULL);
     int roll = static_cast<int>(draw() % 1000);
     for (const StrategyShare& share : kShares) {
