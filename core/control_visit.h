@@ -62,4 +62,10 @@ auto* controlAs(C& control) {
     });
 }
 
+// Buttons and options take clicks; the other kinds take none.
+inline bool takesClicks(const Control& control) {
+    return controlAs<CommandButton>(control) != nullptr ||
+           controlAs<OptionButton>(control) != nullptr;
+}
+
 }  // namespace grindstar

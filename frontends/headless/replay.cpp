@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/control_visit.h"
 #include "frontends/headless/headless_front_end.h"
 #include "frontends/headless/state_json.h"
 
@@ -86,8 +87,7 @@ private:
         }
         if (auto unknown = checkNames(screen, control)) return unknown;
         Screen& target = *session_.game().screen(screen);
-        const auto kind = target.find(control)->kind();
-        if (kind == Control::Kind::button || kind == Control::Kind::option) {
+        if (takesClicks(*target.find(control))) {
             report(session_.game().click(screen, control), screen, control);
         } else if (!target.visible()) {
             // A label, a text box or a timer takes no click, but input on a

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control_visit.h"
 #include "core/screen_names.h"
 #include "screens/compete/events.h"
 
@@ -190,9 +191,7 @@ private:
     Event anyLiveControl(Game& game, const Screen& shown) {
         std::vector<const Control*> live;
         for (const auto& control : shown.controls()) {
-            const auto kind = control->kind();
-            if ((kind == Control::Kind::button || kind == Control::Kind::option) &&
-                control->enabled()) {
+            if (takesClicks(*control) && control->enabled()) {
                 live.push_back(control.get());
             }
         }
