@@ -21,7 +21,10 @@ void applyGameLook(QApplication& app) {
 
 QIcon gameIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    // The sizes a title bar, a taskbar and a window switcher ask for; Qt
+    // reads every file at once, so the big sizes the desktop entry's SVG
+    // serves stay out of start-up.
+    for (const int size : {16, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/grindstar/grindstar-%1.png").arg(size), QSize(size, size));
     }
     return icon;
