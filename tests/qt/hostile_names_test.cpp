@@ -25,9 +25,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// Far beyond any sluggishness a player would notice: only a window that has
-// stopped answering fails here. How fast a click is belongs to the benchmarks.
-
 // One click of the career, and where the skater's name must then stand.
 struct Step {
     const char* screen;
