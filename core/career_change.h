@@ -29,8 +29,8 @@ struct Overflow {
 // the range of an Integer.
 //
 //     CareerChange change;
-//     change.add(career.cash, -price, Field::cash).add(career.stylePoints, gain, Field::stylePoints);
-//     if (auto overflow = change.commit()) { ... nothing was stored ... }
+//     change.add(career.cash, -price, Field::cash).add(career.stylePoints, gain,
+//     Field::stylePoints); if (auto overflow = change.commit()) { ... nothing was stored ... }
 class CareerChange {
 public:
     CareerChange& add(Integer& field, int delta, Field name);

@@ -20,7 +20,7 @@ Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
 // place that turns a control's kind into its type; front ends, the runner and
 // the tests go through it.
 template <class C, class Visitor>
-    requires std::is_same_v<std::remove_const_t<C>, Control>
+requires std::is_same_v<std::remove_const_t<C>, Control>
 decltype(auto) visit(C& control, Visitor&& visitor) {
     // Keeps const controls const.
     auto as = [&control]<class T>(std::type_identity<T>) -> auto& {

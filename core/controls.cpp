@@ -40,8 +40,8 @@ void CaptionedControl::setCaption(std::string caption) {
 }
 
 Label::Label(Screen& screen, std::string name, LabelDesign design)
-    : CaptionedControl(screen, Kind::label, std::move(name), design.rect,
-                       std::move(design.caption), std::move(design.font)),
+    : CaptionedControl(screen, Kind::label, std::move(name), design.rect, std::move(design.caption),
+                       std::move(design.font)),
       wrap_(design.wrap),
       align_(design.align),
       labelFor_(std::move(design.labelFor)),
@@ -97,8 +97,8 @@ void TextBox::setText(std::string text) {
 }
 
 Frame::Frame(Screen& screen, std::string name, FrameDesign design)
-    : CaptionedControl(screen, Kind::frame, std::move(name), design.rect,
-                       std::move(design.caption), Font{}) {}
+    : CaptionedControl(screen, Kind::frame, std::move(name), design.rect, std::move(design.caption),
+                       Font{}) {}
 
 Line::Line(Screen& screen, std::string name, Rect rect)
     : Control(screen, Kind::line, std::move(name), rect) {}

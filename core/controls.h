@@ -23,7 +23,7 @@ struct Rect {
 // are the two the screens ask for by name.
 struct Font {
     std::string_view family;  // a face's name, never player text
-    int pointSize = 0;  // 0: the ordinary size
+    int pointSize = 0;        // 0: the ordinary size
     bool bold = false;
 };
 

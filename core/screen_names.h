@@ -50,10 +50,10 @@ inline constexpr ScreenName bcred{"bcred"};  // the final score
 inline constexpr ScreenName cred{"cred"};    // the credits
 
 // Every screen of the game, in the order a career first meets them.
-inline constexpr std::array all{frmSplash, Form1,  Form2,  Form3,  Form4,    Form6, form5,
-                                Form7,     Form8,  Form9,  Form10, Form12,   Form13, Form14,
-                                Form15,    Form11, tv,     Form16, xgame,    practice, demo,
-                                trucks1,   wheels, bcred,  cred};
+inline constexpr std::array all{frmSplash, Form1,  Form2, Form3,  Form4,  Form6,    form5,
+                                Form7,     Form8,  Form9, Form10, Form12, Form13,   Form14,
+                                Form15,    Form11, tv,    Form16, xgame,  practice, demo,
+                                trucks1,   wheels, bcred, cred};
 
 }  // namespace screens
 }  // namespace grindstar

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace grindstar {
 
 void HeadlessFrontEnd::message(const std::string& text) {

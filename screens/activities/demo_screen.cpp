@@ -69,7 +69,8 @@ private:
     // press; a demo done before it stays done.
     void Command1_Click() {
         if (career().cash <= 0) {
-            game().refuse({RefusalKind::notEnoughCash}, "sorry dont have enough cash.  try competing.");
+            game().refuse({RefusalKind::notEnoughCash},
+                          "sorry dont have enough cash.  try competing.");
             return;
         }
         for (const Demo& demo : kDemos) {
@@ -85,9 +86,7 @@ private:
         }
     }
 
-    void Command2_Click() {
-        moveTo(kOfficeScreen);
-    }
+    void Command2_Click() { moveTo(kOfficeScreen); }
 };
 
 }  // namespace

@@ -57,7 +57,8 @@ constexpr std::array<Practice, 9> kPractices{{
 // practice: cash into style and hall of fame points.
 class PracticeScreen final : public Screen {
 public:
-    explicit PracticeScreen(Game& game) : Screen(game, screens::practice, "Grindstar ", {440, 286}) {
+    explicit PracticeScreen(Game& game)
+        : Screen(game, screens::practice, "Grindstar ", {440, 286}) {
         addLabel("Label1", {.caption = "Practice Tricks",
                             .rect = {16, 10, 300, 32},
                             .font = look::arial(18, true)});
@@ -91,7 +92,8 @@ private:
     // selection stays, so another press repeats the same practice.
     void Command1_Click() {
         if (career().cash <= 0) {
-            game().refuse({RefusalKind::notEnoughCash}, "you have not much money left, try working.");
+            game().refuse({RefusalKind::notEnoughCash},
+                          "you have not much money left, try working.");
             return;
         }
         const Practice* practice = selected();
@@ -105,9 +107,7 @@ private:
                        numberToText(career().stylePoints) + " style points. ");
     }
 
-    void Command2_Click() {
-        moveTo(kOfficeScreen);
-    }
+    void Command2_Click() { moveTo(kOfficeScreen); }
 };
 
 }  // namespace

@@ -84,8 +84,7 @@ constexpr int kItemWidth = 96;
 class ShopScreen final : public Screen {
 public:
     ShopScreen(Game& game, const ShopDesign& design)
-        : Screen(game, design.name, std::string(design.caption), {460, 226}),
-          design_(design) {
+        : Screen(game, design.name, std::string(design.caption), {460, 226}), design_(design) {
         addLabel("Label1", {.caption = std::string(design_.title),
                             .rect = {16, 10, 300, 32},
                             .font = look::arial(18, true)});
@@ -129,7 +128,8 @@ private:
     // selection stays, so each press buys the same item again.
     void Command1_Click() {
         if (career().cash <= 0) {
-            game().refuse({RefusalKind::notEnoughCash}, "sorry dont have enough cash.  try competing.");
+            game().refuse({RefusalKind::notEnoughCash},
+                          "sorry dont have enough cash.  try competing.");
             return;
         }
         const ShopItem* item = selected();
@@ -141,9 +141,7 @@ private:
         game().message(std::string(thanksFor(item->reward)));
     }
 
-    void Command2_Click() {
-        moveTo(kOfficeScreen);
-    }
+    void Command2_Click() { moveTo(kOfficeScreen); }
 
     const ShopDesign& design_;
 };

@@ -13,11 +13,11 @@ void addCompeteScreens(ScreenCatalog& catalog) {
     addScreen(catalog, screens::tv, makeTelevision);
     for (const EventDescriptor& event : ordinaryEvents()) {
         addScreen(catalog, event.screen,
-                        [&event](Game& game) { return makeCompetition(game, event); });
+                  [&event](Game& game) { return makeCompetition(game, event); });
     }
     const EventDescriptor& xGames = xGamesEvent();
     addScreen(catalog, xGames.screen,
-                    [&xGames](Game& game) { return makeCompetition(game, xGames); });
+              [&xGames](Game& game) { return makeCompetition(game, xGames); });
 }
 
 }  // namespace grindstar

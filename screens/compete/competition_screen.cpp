@@ -146,11 +146,11 @@ public:
             addButton(std::string(run.button),
                       {.caption = "run " + std::to_string(i + 1), .rect = {376, y, 168, 28}},
                       [this, i] { runClick(kRuns[i]); });
-            addLabel(std::string(run.label), {.rect = {376, y + 32, 168, 20},
-                                              .font = look::arial(11, true),
-                                              .announce = true,
-                                              .accessibleName = "run " + std::to_string(i + 1) +
-                                                                " score"});
+            addLabel(std::string(run.label),
+                     {.rect = {376, y + 32, 168, 20},
+                      .font = look::arial(11, true),
+                      .announce = true,
+                      .accessibleName = "run " + std::to_string(i + 1) + " score"});
         }
         addButton("Command4", {.caption = "Final Score", .rect = {376, 290, 168, 28}},
                   [this] { Command4_Click(); });
@@ -255,7 +255,8 @@ private:
 
     // Only one of the five buttons is ever enabled.
     void enableOnly(std::string_view button) {
-        for (std::string_view each : kButtons) control<CommandButton>(each).setEnabled(each == button);
+        for (std::string_view each : kButtons)
+            control<CommandButton>(each).setEnabled(each == button);
     }
 
     const EventDescriptor& event_;

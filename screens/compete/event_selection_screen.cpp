@@ -25,7 +25,8 @@ std::string optionName(std::size_t index) {
 // Form4: the eight events, the last four opened by hall of fame points.
 class EventSelectionScreen final : public Screen {
 public:
-    explicit EventSelectionScreen(Game& game) : Screen(game, screens::Form4, "Grindstar ", {448, 270}) {
+    explicit EventSelectionScreen(Game& game)
+        : Screen(game, screens::Form4, "Grindstar ", {448, 270}) {
         addLabel("Label1",
                  {.caption = "Event", .rect = {24, 14, 400, 24}, .font = look::arial(12, true)});
         // Events 1 to 4 down the left column, 5 to 8 down the right.
@@ -58,9 +59,7 @@ private:
     }
 
     // No check: the hint is the only guard against going on without an event.
-    void Command1_Click() {
-        moveTo(screens::form5);
-    }
+    void Command1_Click() { moveTo(screens::form5); }
 
     // Every count of 40 or more opens all eight alike; below 40 the gated
     // events close again, whatever is selected among them.
@@ -70,7 +69,8 @@ private:
         for (std::size_t i = 0; i < events.size(); ++i) {
             control<OptionButton>(optionName(i)).setEnabled(enough || !events[i].gated);
         }
-        if (!enough) game().refuse({RefusalKind::tooFewHallOfFamePoints}, std::string(kTooFewPoints));
+        if (!enough)
+            game().refuse({RefusalKind::tooFewHallOfFamePoints}, std::string(kTooFewPoints));
     }
 };
 

@@ -21,9 +21,7 @@ public:
     }
 
 private:
-    void Command1_Click() {
-        moveTo(screens::Form16);
-    }
+    void Command1_Click() { moveTo(screens::Form16); }
 };
 
 }  // namespace

@@ -117,8 +117,9 @@ public:
           design_(design) {
         const int width = size().width;
         const int left = design_.header ? 32 + kHeaderWidth : 16;
-        addLabel("Lbl",
-                 {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true), .announce = true});
+        addLabel(
+            "Lbl",
+            {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true), .announce = true});
         if (design_.header) addHeader();
         addLabel("Label1", {.caption = "Please Choose 5 Tricks",
                             .rect = {left, 48, 250, 22},
@@ -126,8 +127,8 @@ public:
         addLabel("Label2", {.caption = "cost", .rect = {left + 164, 76, 60, look::kLabelHeight}});
         // The blank choice sits just above the first trick; picking a trick
         // moves the selection back to it.
-        addOption(std::string(kBlankChoice), {.rect = {left + 130, 98, 20, look::kOptionHeight},
-                                              .accessibleName = "no trick"})
+        addOption(std::string(kBlankChoice),
+                  {.rect = {left + 130, 98, 20, look::kOptionHeight}, .accessibleName = "no trick"})
             .setValue(true);
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
             const TrickRow& trick = design_.tricks[row];
@@ -138,8 +139,8 @@ public:
                                         .labelFor = std::string(trick.option)});
             addOption(std::string(trick.option),
                       {.rect = {left + 130, y, 20, look::kOptionHeight},
-                       .accessibleName = std::string(trick.caption) + ", " +
-                                         std::string(trick.costCaption)},
+                       .accessibleName =
+                           std::string(trick.caption) + ", " + std::string(trick.costCaption)},
                       [this, row] { pick(row); });
             // The cost belongs to the row as much as the name does.
             addLabel("cost" + number, {.caption = std::string(trick.costCaption),
@@ -239,8 +240,8 @@ private:
 
     void showSkill(SkillWords words) {
         control<Label>("Lbl").setCaption(std::string(words.before) +
-                                     numberToText(career().skillPointsLeft) +
-                                     std::string(words.after));
+                                         numberToText(career().skillPointsLeft) +
+                                         std::string(words.after));
     }
 
     // Starts the selection afresh: full budget, nothing picked, trick score 0.

@@ -71,9 +71,7 @@ private:
         control<Label>("code").setCaption(std::string(rankFor(score)));
     }
 
-    void Command2_Click() {
-        moveTo(screens::cred);
-    }
+    void Command2_Click() { moveTo(screens::cred); }
 };
 
 }  // namespace

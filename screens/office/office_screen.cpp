@@ -73,12 +73,12 @@ private:
 
     void Command4_Click() {
         control<Label>("Label1").setCaption("You  have £ " + numberToText(career().cash) +
-                                        " in your bank account ");
+                                            " in your bank account ");
     }
 
     void Command5_Click() {
         control<Label>("Label2").setCaption("You  have " + numberToText(career().hallOfFamePoints) +
-                                        " points ");
+                                            " points ");
     }
 
     void Command6_Click() {

@@ -6,8 +6,7 @@
 namespace grindstar {
 
 ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenDesign& design)
-    : Screen(game, design.name, std::string(design.caption), {300, 260}),
-      design_(design) {
+    : Screen(game, design.name, std::string(design.caption), {300, 260}), design_(design) {
     setAccessibleName(std::string(design_.question));
     setAccessibleDescription("Pick one of the four, then press ok.");
     // Tab order: "ok" first, holding the focus, then the options upwards.

@@ -20,9 +20,7 @@ public:
     }
 
 private:
-    void Command1_Click() {
-        moveTo(screens::Form1);
-    }
+    void Command1_Click() { moveTo(screens::Form1); }
 };
 
 }  // namespace

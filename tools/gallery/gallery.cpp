@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
     const std::vector<grindstar::GalleryScene> scenes = grindstar::galleryScenes();
     for (const grindstar::GalleryScene& scene : scenes) {
         const grindstar::GalleryStage stage(scene);
-        const QString name = QString::fromUtf8(scene.screen.view().data(), qsizetype(scene.screen.view().size()));
+        const QString name =
+            QString::fromUtf8(scene.screen.view().data(), qsizetype(scene.screen.view().size()));
         const QString file = folder.filePath(name + QStringLiteral(".png"));
         grindstar::ScreenWindow* window = stage.window();
         if (window == nullptr || !window->isVisible() || !window->grab().save(file)) {

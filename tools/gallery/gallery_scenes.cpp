@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace grindstar {
 namespace {
 
@@ -35,7 +34,8 @@ std::vector<GalleryScene> galleryScenes() {
         {screens::Form2, {{screens::Form2, "Option4"}}},
         {screens::Form3, {{screens::Form3, "Option3"}}},
         {screens::Form4, {{screens::Form4, "Command2"}, {screens::Form4, "Option4"}}},
-        {screens::form5, {{screens::form5, "Option1"}, {screens::form5, "Option2"}, {screens::form5, "Option5"}}},
+        {screens::form5,
+         {{screens::form5, "Option1"}, {screens::form5, "Option2"}, {screens::form5, "Option5"}}},
         {screens::Form6, {}},
         {screens::Form11, {{screens::Form11, "Command4"}, {screens::Form11, "Command5"}}},
         {screens::practice, {{screens::practice, "Option3"}}},
@@ -49,8 +49,9 @@ std::vector<GalleryScene> galleryScenes() {
     };
     // Trick scores from poor to grand, so the tables show every kind of result.
     const std::pair<ScreenName, Integer> competitions[] = {
-        {screens::Form7, 6},   {screens::Form8, 9},   {screens::Form9, 12},  {screens::Form10, 20}, {screens::Form12, 14},
-        {screens::Form13, 16}, {screens::Form14, 18}, {screens::Form15, 22}, {screens::xgame, 28}};
+        {screens::Form7, 6},   {screens::Form8, 9},   {screens::Form9, 12},
+        {screens::Form10, 20}, {screens::Form12, 14}, {screens::Form13, 16},
+        {screens::Form14, 18}, {screens::Form15, 22}, {screens::xgame, 28}};
     for (const auto& [screen, trickScore] : competitions) {
         scenes.push_back({screen, skated(screen), trickScore});
     }
