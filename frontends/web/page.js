@@ -60,6 +60,13 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(element);
     },
 
+    // A click on the element is a click on that control of the game.
+    clickGoesTo: function(element, control) {
+      element.addEventListener('click', function() {
+        Page.input(function() { _web_click(Page.game, control); });
+      });
+    },
+
     focusables: function(panel) {
       return Array.prototype.filter.call(panel.root.querySelectorAll('.client button, .client input'),
                                          function(element) { return !element.disabled; });
@@ -257,9 +264,7 @@ mergeInto(LibraryManager.library, {
     button.type = 'button';
     button.id = 'c' + control;
     Page.font(button, family, pointSize, bold);
-    button.addEventListener('click', function() {
-      Page.input(function() { _web_click(Page.game, control); });
-    });
+    Page.clickGoesTo(button, control);
     Page.add(panel, button, x, y, width, height, -1);
     Page.controls[control] = button;
     Page.captions[control] = button;
@@ -276,9 +281,7 @@ mergeInto(LibraryManager.library, {
     holder.append(option, caption);
     Page.font(holder, family, pointSize, bold);
     // The game decides which option is selected; sync writes it back.
-    option.addEventListener('click', function() {
-      Page.input(function() { _web_click(Page.game, control); });
-    });
+    Page.clickGoesTo(option, control);
     Page.add(panel, holder, x, y, width, height, frame);
     Page.controls[control] = option;
     Page.captions[control] = caption;
