@@ -44,10 +44,7 @@ Label::Label(Screen& screen, std::string name, LabelDesign design)
                        std::move(design.font)),
       wrap_(design.wrap),
       align_(design.align),
-      labelFor_(std::move(design.labelFor)),
-      announce_(design.announce) {
-    if (!design.accessibleName.empty()) setAccessibleName(std::move(design.accessibleName));
-}
+      labelFor_(std::move(design.labelFor)) {}
 
 CommandButton::CommandButton(Screen& screen, std::string name, ButtonDesign design, Handler onClick)
     : CaptionedControl(screen, Kind::button, std::move(name), design.rect,

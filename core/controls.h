@@ -96,10 +96,6 @@ struct LabelDesign {
     // The control this label names for a screen reader (a text box, or an
     // option without a caption of its own); a click on it clicks that option.
     std::string labelFor = {};
-    // Its changes are results the player must hear as they happen.
-    bool announce = false;
-    // What a screen reader calls it, where its caption alone would not say.
-    std::string accessibleName = {};
 };
 
 class Label final : public CaptionedControl {
@@ -109,13 +105,11 @@ public:
     bool wraps() const { return wrap_; }
     Align align() const { return align_; }
     const std::string& labelFor() const { return labelFor_; }
-    bool announced() const { return announce_; }
 
 private:
     bool wrap_;
     Align align_;
     std::string labelFor_;
-    bool announce_;
 };
 
 struct ButtonDesign {

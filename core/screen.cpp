@@ -9,11 +9,7 @@
 namespace grindstar {
 
 Screen::Screen(Game& game, ScreenName name, std::string caption, Size size)
-    : game_(&game),
-      name_(name.view()),
-      caption_(std::move(caption)),
-      accessibleName_(caption_),
-      size_(size) {}
+    : game_(&game), name_(name.view()), caption_(std::move(caption)), size_(size) {}
 
 void Screen::setCaption(std::string caption) {
     if (caption_ == caption) return;

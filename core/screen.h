@@ -35,11 +35,6 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
 
-    // What a screen reader calls the window and what it says the window asks
-    // of the player; both stay put when the caption moves.
-    const std::string& accessibleName() const { return accessibleName_; }
-    const std::string& accessibleDescription() const { return accessibleDescription_; }
-
     bool loaded() const { return loaded_; }
     bool visible() const { return visible_; }
 
@@ -66,9 +61,6 @@ protected:
     // Runs every time the screen goes from hidden to shown, after Form_Load.
     virtual void Form_Open() {}
 
-    void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
-    void setAccessibleDescription(std::string text) { accessibleDescription_ = std::move(text); }
-
     // The one way a screen hands over to the next: shows the next screen, then
     // hides itself, so there is never a moment with no screen shown.
     void moveTo(ScreenName next);
@@ -92,8 +84,6 @@ private:
     Game* game_;
     std::string name_;
     std::string caption_;
-    std::string accessibleName_;
-    std::string accessibleDescription_;
     Size size_;
     bool loaded_ = false;
     bool visible_ = false;

@@ -14,6 +14,7 @@
 #include "core/control_visit.h"
 #include "frontends/headless/headless_front_end.h"
 #include "frontends/headless/state_json.h"
+#include "presenter/presenter.h"
 
 namespace grindstar {
 namespace {
@@ -51,13 +52,25 @@ struct LineError {
 
 class ReplayRunner {
 public:
-    ReplayRunner(std::ostream& out, RandomSource* random)
-        : out_(out), session_(SessionOptions{.random = random}) {
+    ReplayRunner(std::ostream& out, RandomSource* random, ReplayOutput output)
+        : out_(out),
+          session_(SessionOptions{.random = random}),
+          presenter_(session_.game()),
+          output_(output) {
         session_.frontEnd().onMessage([this](const std::string& text) {
+            say();
             emit(out_, {{"message", text}});
         });
         session_.frontEnd().onEnd([this] { emit(out_, {{"ended", true}}); });
         session_.game().start();
+        say();
+    }
+
+    // What a screen reader would be told since the last time.
+    void say() {
+        for (Utterance& each : presenter_.takeNews()) {
+            if (output_ == ReplayOutput::withSpeech) emit(out_, {{"say", std::move(each.text)}});
+        }
     }
 
     bool ended() { return session_.game().ended(); }
@@ -179,12 +192,14 @@ private:
 
     std::ostream& out_;
     HeadlessSession session_;
+    Presenter presenter_;
+    ReplayOutput output_;
 };
 
 }  // namespace
 
-int playReplay(std::istream& script, std::ostream& out, RandomSource* random) {
-    ReplayRunner runner(out, random);
+int playReplay(std::istream& script, std::ostream& out, RandomSource* random, ReplayOutput output) {
+    ReplayRunner runner(out, random, output);
     std::string line;
     std::uint64_t number = 0;  // a script may run to billions of lines
     while (!runner.ended() && std::getline(script, line)) {
@@ -195,6 +210,7 @@ int playReplay(std::istream& script, std::ostream& out, RandomSource* random) {
             emit(out, {{"error", error->reason}, {"line", number}});
             return 2;
         }
+        runner.say();
     }
     return 0;
 }

@@ -18,6 +18,12 @@ namespace grindstar {
 // Blank lines and lines starting with '#' are skipped. Returns the exit
 // status: 0, or 2 once a line could not be played (it is reported as
 // {"error":...,"line":N} and nothing after it runs).
-int playReplay(std::istream& script, std::ostream& out, RandomSource* random = nullptr);
+//
+// With ReplayOutput::withSpeech, a {"say":...} line also gives each thing a
+// screen reader is told: a screen that comes up (its name and brief) and
+// what an input changed, each before the message box it led to, if any.
+enum class ReplayOutput { plain, withSpeech };
+int playReplay(std::istream& script, std::ostream& out, RandomSource* random = nullptr,
+               ReplayOutput output = ReplayOutput::plain);
 
 }  // namespace grindstar

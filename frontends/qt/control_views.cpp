@@ -17,6 +17,7 @@
 #include "core/control_visit.h"
 #include "frontends/qt/qt_look.h"
 #include "frontends/qt/screen_window.h"
+#include "presenter/presenter.h"
 
 namespace grindstar {
 namespace {
@@ -135,13 +136,6 @@ protected:
         const QString text = toQString(label_.caption());
         if (widget_.text() != text) widget_.setText(text);
         widget_.setEnabled(label_.enabled() && (named_ == nullptr || named_->enabled()));
-        // A label declared with a name of its own ("placing") carries what it
-        // shows as its description.
-        const bool named = !label_.accessibleName().empty();
-        const QString description = named ? text : QString();
-        if (widget_.accessibleDescription() != description) {
-            widget_.setAccessibleDescription(description);
-        }
         // A line cut short shows whole in its tooltip, as plain text.
         const QString tip = widget_.cutShort()
                                 ? QStringLiteral("<p style=\"white-space:pre-wrap\">") +
@@ -291,13 +285,13 @@ ControlView::ControlView(Control& control, std::unique_ptr<QWidget> widget)
     if (widget_) widget_->setObjectName(toQString(control.name()));
 }
 
-void ControlView::sync() {
+void ControlView::sync(const Presenter& presenter) {
     const std::uint64_t now = revision();
     if (shownRevision_ == now) return;
     shownRevision_ = now;
     if (widget_) {
         widget_->setEnabled(control_->enabled());
-        setAccessibleNameIfChanged(*widget_, toQString(accessibleNameOf(*control_)));
+        setAccessibleNameIfChanged(*widget_, toQString(presenter.accessibleNameOf(*control_)));
     }
     syncWidget();
 }

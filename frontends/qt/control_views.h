@@ -10,6 +10,7 @@
 
 namespace grindstar {
 
+class Presenter;
 class ScreenWindow;
 class WindowInput;
 
@@ -30,8 +31,8 @@ public:
     virtual bool takesFocus() const { return false; }
 
     // Brings the widget in line with the control, if anything it shows has
-    // changed since last time.
-    void sync();
+    // changed since last time; the presenter names it.
+    void sync(const Presenter& presenter);
 
 protected:
     ControlView(Control& control, std::unique_ptr<QWidget> widget);

@@ -38,12 +38,13 @@ int clampInto(int wanted, int length, int first, int room) {
 // The second press of a double click lands wherever the mouse is when it
 // comes; when the first press replaced the window, that is the next screen's
 // button, which the player never meant to press (the sponsor's "ok" and the
-// setup's "ok" stand in the same place). So a press on a game window within
-// the desktop's double-click interval of a press on another game window is
-// dropped. Timestamps come with the events, so a test can pin both them and
-// the interval.
+// setup's "ok" stand in the same place). The presenter drops such a press.
+// Timestamps come with the events, so a test can pin both them and the
+// interval.
 class PressGuard final : public QObject {
 public:
+    explicit PressGuard(QtFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonPress &&
             event->type() != QEvent::MouseButtonDblClick) {
@@ -51,21 +52,14 @@ public:
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* window = widget != nullptr ? dynamic_cast<ScreenWindow*>(widget->window()) : nullptr;
-        if (window == nullptr) return false;
+        if (window == nullptr || !frontEnd_.presenter_) return false;
         const auto time = static_cast<std::int64_t>(static_cast<QMouseEvent*>(event)->timestamp());
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        if (lastWindow_ != nullptr && lastWindow_ != window && time >= lastTime_ &&
-            time - lastTime_ < interval) {
-            return true;
-        }
-        lastWindow_ = window;
-        lastTime_ = time;
-        return false;
+        return !frontEnd_.presenter_->admitPress(window->screen(), time, interval);
     }
 
 private:
-    QPointer<ScreenWindow> lastWindow_;
-    std::int64_t lastTime_ = 0;
+    QtFrontEnd& frontEnd_;
 };
 
 // A window destroyed from outside the game (a tool or a window manager
@@ -110,7 +104,7 @@ private:
 };
 
 QtFrontEnd::QtFrontEnd()
-    : pressGuard_(std::make_unique<PressGuard>()),
+    : pressGuard_(std::make_unique<PressGuard>(*this)),
       lossWatch_(std::make_unique<WindowLossWatch>(*this)) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(pressGuard_.get());
@@ -127,6 +121,7 @@ QtFrontEnd::~QtFrontEnd() {
 
 void QtFrontEnd::attach(Game& game) {
     game_ = &game;
+    presenter_ = std::make_unique<Presenter>(game);
 }
 
 void QtFrontEnd::start() {
@@ -144,7 +139,10 @@ void QtFrontEnd::sync() {
         if (found == windows_.end()) {
             if (!screen->visible()) continue;  // windows are made on the first show
             WindowInput& input = *this;
-            found = windows_.emplace(screen, std::make_unique<ScreenWindow>(*screen, input)).first;
+            found =
+                windows_
+                    .emplace(screen, std::make_unique<ScreenWindow>(*screen, input, *presenter_))
+                    .first;
         }
         ScreenWindow& window = *found->second;
         window.sync();
@@ -153,7 +151,7 @@ void QtFrontEnd::sync() {
         } else if (!screen->visible() && window.isVisible()) {
             toHide.push_back(&window);
         } else if (window.isVisible()) {
-            window.keepFocusUsable();
+            window.focusAfterInput();
         }
     }
     // The next screen opens where the one it replaces stood.
@@ -164,6 +162,20 @@ void QtFrontEnd::sync() {
     }
     for (ScreenWindow* window : toShow) showWindow(*window);
     for (ScreenWindow* window : toHide) window->hide();
+    sayNews();
+}
+
+// A window that comes up speaks for itself: the screen reader reads its
+// name and brief as it takes the focus. What an input changed on a window
+// already up is announced.
+void QtFrontEnd::sayNews() {
+    for (const Utterance& each : presenter_->takeNews()) {
+        if (each.kind != Utterance::Kind::news) continue;
+        const auto found = windows_.find(each.screen);
+        if (found != windows_.end() && found->second->isVisible()) {
+            found->second->say(toQString(each.text));
+        }
+    }
 }
 
 // The next screen opens where the last one stood, so the game does not jump
@@ -174,7 +186,7 @@ void QtFrontEnd::showWindow(ScreenWindow& window) {
     window.show();
     window.raise();
     window.activateWindow();
-    window.focusFirst();
+    window.focusOpening();
     lastShown_ = &window;
 }
 
@@ -216,9 +228,9 @@ void QtFrontEnd::message(const std::string& text) {
         box.setIcon(QMessageBox::NoIcon);
         box.setTextFormat(Qt::PlainText);
         box.setText(toQString(text));
-        // A screen reader names the box by its title and reads the message.
+        // A screen reader names the box by its title and reads the message
+        // from the box's own label, once.
         box.setAccessibleName(box.windowTitle());
-        box.setAccessibleDescription(box.text());
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         // One plain OK: some styles put a tick beside it.
@@ -231,7 +243,7 @@ void QtFrontEnd::message(const std::string& text) {
         focused->setFocus(Qt::OtherFocusReason);
     } else if (ScreenWindow* window = activeWindow()) {
         window->activateWindow();
-        window->focusFirst();
+        window->focusAfterInput();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "frontends/qt/screen_window.h"
+#include "presenter/presenter.h"
 
 class QTimer;
 
@@ -44,6 +45,8 @@ public:
 
     // The window of that screen, once it has been shown; nullptr before.
     ScreenWindow* window(std::string_view screen) const;
+    // What decides how the game is presented; set by attach().
+    Presenter& presenter() const { return *presenter_; }
 
     void message(const std::string& text) override;
     void repaint(Screen& screen) override;
@@ -52,6 +55,7 @@ public:
 
 private:
     friend class WindowLossWatch;
+    friend class PressGuard;
 
     void clicked(Control& control) override;
     void typed(Control& control, const QString& text) override;
@@ -71,7 +75,11 @@ private:
     // The close box of the screen, as soon as no handler is running.
     void closeOnceIdle(Screen& screen);
 
+    // Announces the presenter's news on the window it concerns.
+    void sayNews();
+
     Game* game_ = nullptr;
+    std::unique_ptr<Presenter> presenter_;
     std::map<const Screen*, std::unique_ptr<ScreenWindow>> windows_;
     std::map<const Timer*, std::unique_ptr<QTimer>> timers_;
     // Where the last window stood, frame included, and how much its frame

@@ -3,18 +3,18 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPushButton>
-#include <algorithm>
 
-#include "core/accessible.h"
 #include "core/control_visit.h"
 #include "core/game.h"
 #include "frontends/qt/focus_ring.h"
 #include "frontends/qt/qt_look.h"
 #include "frontends/qt/screen_reader.h"
+#include "presenter/presenter.h"
 
 namespace grindstar {
 
-ScreenWindow::ScreenWindow(Screen& screen, WindowInput& input) : screen_(&screen), input_(&input) {
+ScreenWindow::ScreenWindow(Screen& screen, WindowInput& input, const Presenter& presenter)
+    : screen_(&screen), input_(&input), presenter_(&presenter) {
     describeForScreenReaders();
     setObjectName(toQString(screen.name()));
     // A screen is never resized, so its title bar offers no maximise box.
@@ -48,44 +48,28 @@ void ScreenWindow::arrangeTabOrder() {
 }
 
 void ScreenWindow::sync() {
+    // The brief counts what the career holds now, which any screen may have
+    // changed, so it is asked for every time.
+    syncWindow();
     if (shownRevision_ == screen_->revision()) return;
     shownRevision_ = screen_->revision();
-    syncWindow();
-    for (const auto& view : views_) view->sync();
-    // What changed while the window was hidden is there to read when it
-    // opens, and a screen tidying itself up as it leaves is not news: only
-    // what changes before the player's eyes is said.
-    const QString results = changedResults();
-    if (isVisible() && screen_->visible() && !results.isEmpty()) announcer_->say(results);
-    focusRing_->follow();
-}
-
-void ScreenWindow::syncWindow() {
     setWindowTitle(windowTitleFor(screen_->caption()));
     // A window without a caption still reads as the game's in a taskbar.
     const bool blank = screen_->caption().find_first_not_of(' ') == std::string::npos;
     setWindowIconText(blank ? toQString(std::string(kApplicationTitle)) : QString());
-    const std::string& name =
-        screen_->accessibleName().empty() ? screen_->caption() : screen_->accessibleName();
-    if (accessibleName() != toQString(name)) setAccessibleName(toQString(name));
-    const QString description = toQString(screen_->accessibleDescription());
-    if (accessibleDescription() != description) setAccessibleDescription(description);
+    for (const auto& view : views_) view->sync(*presenter_);
+    focusRing_->follow();
 }
 
-QString ScreenWindow::changedResults() {
-    QStringList said;
-    for (const auto& view : views_) {
-        const auto* label = controlAs<Label>(view->control());
-        if (label == nullptr || !label->announced()) continue;
-        std::string& heard = heard_[label];
-        if (heard == label->caption()) continue;
-        heard = label->caption();
-        if (heard.empty()) continue;  // a result cleared is not news
-        const std::string name = accessibleNameOf(*label);
-        said << (name == heard ? toQString(heard)
-                               : toQString(name) + QStringLiteral(", ") + toQString(heard));
-    }
-    return said.join(QStringLiteral(". "));
+void ScreenWindow::syncWindow() {
+    const QString name = toQString(presenter_->nameOf(*screen_));
+    if (accessibleName() != name) setAccessibleName(name);
+    const QString brief = toQString(presenter_->briefOf(*screen_));
+    if (accessibleDescription() != brief) setAccessibleDescription(brief);
+}
+
+void ScreenWindow::say(const QString& text) {
+    announcer_->say(text);
 }
 
 QString ScreenWindow::lastAnnouncement() const {
@@ -104,25 +88,30 @@ QWidget* ScreenWindow::widgetOf(const Control& control) const {
     return view != nullptr ? view->widget() : nullptr;
 }
 
-QWidget* ScreenWindow::firstFocusable() const {
+const Control* ScreenWindow::controlOf(const QWidget* widget) const {
     for (const auto& view : views_) {
-        if (!view->takesFocus()) continue;
-        if (view->widget()->isEnabled() && !view->widget()->isHidden()) return view->widget();
+        if (widget != nullptr && view->widget() == widget) return &view->control();
     }
     return nullptr;
 }
 
-void ScreenWindow::focusFirst() {
-    if (QWidget* first = firstFocusable()) first->setFocus(Qt::OtherFocusReason);
+void ScreenWindow::focus(const Control* control, Qt::FocusReason reason) {
+    QWidget* widget = control != nullptr ? widgetOf(*control) : nullptr;
+    if (widget != nullptr && focusWidget() != widget) widget->setFocus(reason);
     focusRing_->follow();
 }
 
-void ScreenWindow::keepFocusUsable() {
-    const QWidget* current = focusWidget();
-    if (current == nullptr || current == focusRing_.get() || !current->isEnabled() ||
-        current->isHidden()) {
-        focusFirst();
-    }
+QWidget* ScreenWindow::openingFocus() const {
+    const Control* control = presenter_->openingFocus(*screen_);
+    return control != nullptr ? widgetOf(*control) : nullptr;
+}
+
+void ScreenWindow::focusOpening() {
+    focus(presenter_->openingFocus(*screen_), Qt::OtherFocusReason);
+}
+
+void ScreenWindow::focusAfterInput() {
+    focus(presenter_->focusAfterInput(*screen_, controlOf(focusWidget())), Qt::OtherFocusReason);
 }
 
 void ScreenWindow::actOnBehalfOf(Control& named) {
@@ -148,27 +137,8 @@ void ScreenWindow::closeForEnd() {
 }
 
 void ScreenWindow::moveInGroup(const OptionButton& from, int step) {
-    std::vector<const ControlView*> group;
-    for (const auto& view : views_) {
-        const auto* option = controlAs<OptionButton>(view->control());
-        if (option != nullptr && option->container() == from.container() &&
-            view->widget()->isEnabled()) {
-            group.push_back(view.get());
-        }
-    }
-    std::stable_sort(group.begin(), group.end(), [](const ControlView* a, const ControlView* b) {
-        const Rect ra = a->control().rect();
-        const Rect rb = b->control().rect();
-        return ra.x != rb.x ? ra.x < rb.x : ra.y < rb.y;
-    });
-    const auto at = std::find_if(group.begin(), group.end(), [&from](const ControlView* view) {
-        return &view->control() == &from;
-    });
-    if (at == group.end() || group.size() < 2) return;
-    const auto count = static_cast<std::ptrdiff_t>(group.size());
-    const std::ptrdiff_t next = ((at - group.begin()) + step + count) % count;
-    group[static_cast<std::size_t>(next)]->widget()->setFocus(step > 0 ? Qt::TabFocusReason
-                                                                       : Qt::BacktabFocusReason);
+    focus(presenter_->nextOption(from, step),
+          step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
@@ -181,9 +151,14 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 
 void ScreenWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Results already on show when the window opens are not news.
-    changedResults();
     focusRing_->follow();
+}
+
+// A notification left up would be said again, as news, the next time the
+// window opens.
+void ScreenWindow::hideEvent(QHideEvent* event) {
+    announcer_->hide();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace grindstar

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@ namespace grindstar {
 
 class Announcer;
 class FocusRing;
+class Presenter;
 
 // What a window passes on to the game: the player's clicks, typing and the
 // close box.
@@ -33,28 +33,32 @@ protected:
 };
 
 // One screen as a fixed-size top-level window: a child widget for every
-// control at its place, brought in line with the model by sync().
+// control at its place, brought in line with the model by sync(). What a
+// screen reader is told, where the focus goes and the order of a group of
+// options are the presenter's to decide.
 class ScreenWindow final : public QWidget {
 public:
-    ScreenWindow(Screen& screen, WindowInput& input);
+    ScreenWindow(Screen& screen, WindowInput& input, const Presenter& presenter);
     ~ScreenWindow() override;
 
     Screen& screen() const { return *screen_; }
 
-    // Title, captions, states and texts of whatever changed since last time.
-    // On a window already on show, results the player must hear that changed
-    // are said to the screen reader.
+    // Title, captions, states and texts of whatever changed since last time,
+    // and the window's accessible name and brief.
     void sync();
+    // Says the presenter's news through the screen reader.
+    void say(const QString& text);
 
     // The widget of a control of this screen, or nullptr.
     QWidget* widgetOf(const Control& control) const;
 
-    // The first control in tab order that can take the focus, if any.
-    QWidget* firstFocusable() const;
-    void focusFirst();
-    // Moves the focus to the first control when the control that had it was
-    // disabled or there was none, so the keyboard is never left stranded.
-    void keepFocusUsable();
+    // The widget that takes the focus when the window opens, if any.
+    QWidget* openingFocus() const;
+    void focusOpening();
+    // Moves the focus where the presenter wants it after an input: it stays
+    // put unless its control was disabled or nothing had it, so the
+    // keyboard is never left stranded.
+    void focusAfterInput();
 
     // A click on a label that names a control: an option is clicked, a text
     // box takes the focus.
@@ -66,8 +70,7 @@ public:
     void closeForEnd();
 
     // Moves the focus to the next (step 1) or previous (step -1) option of
-    // the same group, down each column, then down the next column to the
-    // right, wrapping round.
+    // the same group, in the presenter's reading order.
     void moveInGroup(const OptionButton& from, int step);
 
     // The text last said to the screen reader; empty before anything was.
@@ -76,22 +79,22 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     ControlView* viewOf(const Control& control) const;
+    const Control* controlOf(const QWidget* widget) const;
+    void focus(const Control* control, Qt::FocusReason reason);
     void arrangeTabOrder();
     void syncWindow();
-    // What changed among the results the player must hear, as one sentence.
-    QString changedResults();
 
     Screen* screen_;
     WindowInput* input_;
+    const Presenter* presenter_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<FocusRing> focusRing_;
     std::optional<std::uint64_t> shownRevision_;
-    // The caption of each announced label when last said or seen.
-    std::map<const Label*, std::string> heard_;
     bool closingForEnd_ = false;
 };
 

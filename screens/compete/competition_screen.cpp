@@ -118,12 +118,8 @@ public:
         : Screen(game, event.screen, "Grindstar ", {560, 440}), event_(event) {
         addLabel("Label11", {.caption = std::string(event_.label),
                              .rect = {16, 4, 528, 54},
-                             .font = look::lucidaConsole(33),
-                             .announce = true,
-                             .accessibleName = "placing"});
-        addLabel("Label12", {.caption = subtitle(event_),
-                             .rect = {16, 60, 528, 18},
-                             .announce = event_.podiumMessageLabel == "Label12"});
+                             .font = look::lucidaConsole(33)});
+        addLabel("Label12", {.caption = subtitle(event_), .rect = {16, 60, 528, 18}});
         addLine("Line1", {16, 84, 528, 0});
 
         // The results table down the left.
@@ -147,17 +143,11 @@ public:
                       {.caption = "run " + std::to_string(i + 1), .rect = {376, y, 168, 28}},
                       [this, i] { runClick(kRuns[i]); });
             addLabel(std::string(run.label),
-                     {.rect = {376, y + 32, 168, 20},
-                      .font = look::arial(11, true),
-                      .announce = true,
-                      .accessibleName = "run " + std::to_string(i + 1) + " score"});
+                     {.rect = {376, y + 32, 168, 20}, .font = look::arial(11, true)});
         }
         addButton("Command4", {.caption = "Final Score", .rect = {376, 290, 168, 28}},
                   [this] { Command4_Click(); });
-        addLabel("scorelbl", {.rect = {376, 322, 168, 20},
-                              .font = look::arial(11, true),
-                              .announce = true,
-                              .accessibleName = "total"});
+        addLabel("scorelbl", {.rect = {376, 322, 168, 20}, .font = look::arial(11, true)});
 
         addLine("Line4", {16, 372, 528, 0});
         addButton("Command5", {.caption = "Continue", .rect = {16, 384, 528, 36}},

@@ -117,9 +117,7 @@ public:
           design_(design) {
         const int width = size().width;
         const int left = design_.header ? 32 + kHeaderWidth : 16;
-        addLabel(
-            "Lbl",
-            {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true), .announce = true});
+        addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
         if (design_.header) addHeader();
         addLabel("Label1", {.caption = "Please Choose 5 Tricks",
                             .rect = {left, 48, 250, 22},

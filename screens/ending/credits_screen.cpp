@@ -17,7 +17,6 @@ class CreditsScreen final : public Screen {
 public:
     explicit CreditsScreen(Game& game) : Screen(game, screens::cred, "Grindstar ", {440, 236}) {
         // The caption moves, so a screen reader needs a name that stays put.
-        setAccessibleName("Grindstar credits");
         addLabel("Label1", {.caption = "       Credits",
                             .rect = {16, 10, 408, 44},
                             .font = look::arial(26, true)});

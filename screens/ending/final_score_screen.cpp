@@ -47,16 +47,10 @@ public:
         addButton("Command2", {.caption = "Continue", .rect = {16, 132, 256, 40}},
                   [this] { Command2_Click(); });
         addLabel("Label2", {.rect = {304, 72, 160, look::kLabelHeight}});
-        addLabel("Label3", {.rect = {304, 96, 160, 22},
-                            .font = look::arial(12, true),
-                            .announce = true,
-                            .accessibleName = "final score"});
+        addLabel("Label3", {.rect = {304, 96, 160, 22}, .font = look::arial(12, true)});
         addLabel("Label4",
                  {.caption = "Grindstar Rank:", .rect = {304, 128, 150, look::kLabelHeight}});
-        addLabel("code", {.rect = {304, 150, 160, 22},
-                          .font = look::arial(12, true),
-                          .announce = true,
-                          .accessibleName = "Grindstar rank"});
+        addLabel("code", {.rect = {304, 150, 160, 22}, .font = look::arial(12, true)});
         addLine("Line1", {288, 68, 0, 112});
     }
 

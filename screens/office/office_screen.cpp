@@ -46,8 +46,8 @@ public:
         addButton("Command5", {.caption = "Check Hall Of Fame Points", .rect = button(kRight, 3)},
                   [this] { Command5_Click(); });
         addLine("Line1", {kLeft, 176, 384, 0});
-        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}, .announce = true});
-        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}, .announce = true});
+        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
+        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
         addLine("Line2", {kLeft, 246, 384, 0});
     }
 

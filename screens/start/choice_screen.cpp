@@ -7,8 +7,6 @@ namespace grindstar {
 
 ChoiceScreen::ChoiceScreen(Game& game, const ChoiceScreenDesign& design)
     : Screen(game, design.name, std::string(design.caption), {300, 260}), design_(design) {
-    setAccessibleName(std::string(design_.question));
-    setAccessibleDescription("Pick one of the four, then press ok.");
     // Tab order: "ok" first, holding the focus, then the options upwards.
     addButton("Command1", {.caption = "ok", .rect = {100, 216, 100, 28}},
               [this] { Command1_Click(); });

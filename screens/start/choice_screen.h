@@ -21,7 +21,6 @@ struct ChoiceScreenDesign {
     std::string_view caption;
     std::string_view heading;
     std::string_view hint;
-    std::string_view question;  // what a screen reader says the window asks
     std::array<Choice, 4> choices;
     std::string Career::*field;
     ScreenName next;

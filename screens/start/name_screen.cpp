@@ -9,8 +9,6 @@ namespace {
 class NameScreen final : public Screen {
 public:
     explicit NameScreen(Game& game) : Screen(game, screens::Form1, "Grindstar", {360, 180}) {
-        setAccessibleName("Skater name");
-        setAccessibleDescription("Type your skater's name, then press ok.");
         // "ok" comes first in the tab order and holds the focus when shown.
         addButton("Command1", {.caption = "ok", .rect = {130, 132, 100, 28}},
                   [this] { Command1_Click(); });

@@ -11,7 +11,6 @@ constexpr ChoiceScreenDesign kSetupScreen{
     .caption = "Grindstar",
     .heading = "Setup",
     .hint = "You MUST choose a Setup before                           you click ok",
-    .question = "Choose a setup",
     .choices = {{{"Blue", "blue"}, {"Blank", "blank"}, {"Black", "black"}, {"Green", "green"}}},
     .field = &Career::setupName,
     .next = screens::Form4,

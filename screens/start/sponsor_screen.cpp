@@ -11,7 +11,6 @@ constexpr ChoiceScreenDesign kSponsorScreen{
     .caption = "Grindstar ",
     .heading = "Sponsor",
     .hint = "You MUST choose a sponsor before                           you click ok",
-    .question = "Choose a sponsor",
     .choices = {{{"Hals Trucks", "Hal's Trucks"},
                  {"Zuzur Clothing", "Zuzur Clothing"},
                  {"Ewans Decks", "Ewan's Decks"},

@@ -8,7 +8,6 @@ namespace {
 class TitleScreen final : public Screen {
 public:
     explicit TitleScreen(Game& game) : Screen(game, screens::frmSplash, "", {420, 220}) {
-        setAccessibleName("Grindstar");
         addLabel("Label1",
                  {.caption = "   Grindstar", .rect = {20, 24, 380, 64}, .font = look::arial(36)});
         addLabel("Label2", {.caption = "a skateboarding career by the Grindstar team",

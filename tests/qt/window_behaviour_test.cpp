@@ -263,9 +263,9 @@ private slots:
             each = each->nextInFocusChain();
             if (each == first || each->window() != &window) break;
         }
-        QVERIFY(!focusable.empty() || window.firstFocusable() == nullptr);
+        QVERIFY(!focusable.empty() || window.openingFocus() == nullptr);
         if (focusable.empty()) return;
-        QCOMPARE(window.focusWidget(), window.firstFocusable());
+        QCOMPARE(window.focusWidget(), window.openingFocus());
         // The ring round the first control is there before anything else
         // happens; the others are seen with the window active.
         const QImage opened = picture(window);

@@ -44,7 +44,6 @@ TEST_F(Credits, TheCaptionScrollsByTwoEveryTickAndWrapsAround) {
             EXPECT_EQ(screen().caption(), cycle[i]) << "round " << round << " tick " << i + 1;
         }
     }
-    EXPECT_EQ(screen().accessibleName(), "Grindstar credits") << "the window's name holds still";
 }
 
 TEST_F(Credits, ExitEndsTheProgramWhileTheTimerRuns) {

@@ -106,9 +106,9 @@ TEST_F(NewCareer, OkComesFirstInTheTabOrder) {
     EXPECT_EQ(game().screen(screens::Form1).controls()[1]->name(), "Text1");
 }
 
-// What a screen reader says, as the screens declare it: options without a
-// caption of their own by the label beside them, the text box by its label,
-// each window by what it asks.
+// What a screen reader calls the start screens' controls, as the screens
+// declare it: options without a caption of their own by the label beside
+// them, the text box by its label.
 TEST_F(NewCareer, ScreenReadersHearWhatEachStartScreenAsks) {
     const Screen& sponsor = game().screen(screens::Form2);
     EXPECT_EQ(accessibleNameOf(*sponsor.find("Option1")), "Hals Trucks");
@@ -117,15 +117,6 @@ TEST_F(NewCareer, ScreenReadersHearWhatEachStartScreenAsks) {
     EXPECT_EQ(accessibleNameOf(*game().screen(screens::Form3).find("Option2")), "Blank");
     const Screen& name = game().screen(screens::Form1);
     EXPECT_EQ(accessibleNameOf(*name.find("Text1")), "Skater Name");
-    const std::vector<std::pair<std::string, std::string>> windows{
-        {name.accessibleName(), name.accessibleDescription()},
-        {sponsor.accessibleName(), sponsor.accessibleDescription()},
-        {game().screen(screens::Form3).accessibleName(),
-         game().screen(screens::Form3).accessibleDescription()}};
-    EXPECT_EQ(windows, (std::vector<std::pair<std::string, std::string>>{
-                           {"Skater name", "Type your skater's name, then press ok."},
-                           {"Choose a sponsor", "Pick one of the four, then press ok."},
-                           {"Choose a setup", "Pick one of the four, then press ok."}}));
 }
 
 TEST_F(NewCareer, TheSummaryShowsTheChoicesAndGoesNowhereWithoutAnEvent) {
