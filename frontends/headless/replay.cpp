@@ -69,7 +69,11 @@ public:
     // What a screen reader would be told since the last time.
     void say() {
         for (Utterance& each : presenter_.takeNews()) {
-            if (output_ == ReplayOutput::withSpeech) emit(out_, {{"say", std::move(each.text)}});
+            if (output_ != ReplayOutput::withSpeech) continue;
+            nlohmann::json line{{"say", std::move(each.text)}};
+            // A screen that comes up says which it is.
+            if (each.kind == Utterance::Kind::opened) line["opens"] = each.screen->name();
+            emit(out_, line);
         }
     }
 

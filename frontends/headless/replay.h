@@ -20,8 +20,9 @@ namespace grindstar {
 // {"error":...,"line":N} and nothing after it runs).
 //
 // With ReplayOutput::withSpeech, a {"say":...} line also gives each thing a
-// screen reader is told: a screen that comes up (its name and brief) and
-// what an input changed, each before the message box it led to, if any.
+// screen reader is told: a screen that comes up (its name and brief, with
+// "opens" naming the screen) and what an input changed, each before the
+// message box it led to, if any.
 enum class ReplayOutput { plain, withSpeech };
 int playReplay(std::istream& script, std::ostream& out, RandomSource* random = nullptr,
                ReplayOutput output = ReplayOutput::plain);

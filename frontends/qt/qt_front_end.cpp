@@ -145,13 +145,14 @@ void QtFrontEnd::sync() {
                     .first;
         }
         ScreenWindow& window = *found->second;
+        const Control* focused = window.focusedControl();
         window.sync();
         if (screen->visible() && !window.isVisible()) {
             toShow.push_back(&window);
         } else if (!screen->visible() && window.isVisible()) {
             toHide.push_back(&window);
         } else if (window.isVisible()) {
-            window.focusAfterInput();
+            window.focusAfterInput(focused);
         }
     }
     // The next screen opens where the one it replaces stood.
@@ -243,7 +244,7 @@ void QtFrontEnd::message(const std::string& text) {
         focused->setFocus(Qt::OtherFocusReason);
     } else if (ScreenWindow* window = activeWindow()) {
         window->activateWindow();
-        window->focusAfterInput();
+        window->focusAfterInput(window->focusedControl());
     }
 }
 

@@ -110,8 +110,12 @@ void ScreenWindow::focusOpening() {
     focus(presenter_->openingFocus(*screen_), Qt::OtherFocusReason);
 }
 
-void ScreenWindow::focusAfterInput() {
-    focus(presenter_->focusAfterInput(*screen_, controlOf(focusWidget())), Qt::OtherFocusReason);
+const Control* ScreenWindow::focusedControl() const {
+    return controlOf(focusWidget());
+}
+
+void ScreenWindow::focusAfterInput(const Control* had) {
+    focus(presenter_->focusAfterInput(*screen_, had), Qt::OtherFocusReason);
 }
 
 void ScreenWindow::actOnBehalfOf(Control& named) {

@@ -55,10 +55,14 @@ public:
     // The widget that takes the focus when the window opens, if any.
     QWidget* openingFocus() const;
     void focusOpening();
-    // Moves the focus where the presenter wants it after an input: it stays
-    // put unless its control was disabled or nothing had it, so the
-    // keyboard is never left stranded.
-    void focusAfterInput();
+    // The control whose widget has the focus, if any.
+    const Control* focusedControl() const;
+    // Moves the focus where the presenter wants it after an input, given the
+    // control that had it before the window was synced (Qt moves the focus
+    // off a widget by itself as it is disabled): it stays put unless that
+    // control was disabled or nothing had it, so the keyboard is never left
+    // stranded.
+    void focusAfterInput(const Control* had);
 
     // A click on a label that names a control: an option is clicked, a text
     // box takes the focus.

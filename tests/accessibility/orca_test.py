@@ -1,167 +1,87 @@
-"""Plays the start of a career, a competition and the office by keyboard
-while the Orca screen reader runs, and reads what Orca says from its debug
-log: each window's name and what it asks, a trick's cost, the budget left,
-every run's score, the placing and the total, and the office's cash.
+"""Plays a whole career by keyboard while the Orca screen reader runs, and
+checks what Orca says, read from its debug log, against what the presenter
+decides (`grindstar-replay --say` on the same career): each window's name
+and brief as it opens, each result once as it happens and never again as
+news, each message box once, every box of a series.
 
 Each key waits for what Orca says to it, so nothing hangs on timing.
 
-    orca_test.py PROGRAM ORCA XDOTOOL
+    orca_test.py PROGRAM REPLAY ORCA XDOTOOL
 """
 
-import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import threading
-import time
-import tty
 
-TIMEOUT = 30.0
+from keyboard_career import STEPS, expected_output
+from orca_session import Failure, orca_running, stop
 
 
-class Failure(Exception):
-    pass
+def opened_parts(text):
+    """A screen's name and brief, as one line of --say joins them."""
+    name, _, brief = text.partition(". ")
+    return name, brief
 
 
-class OrcaLog:
-    """What Orca has spoken so far, read from its debug output.
-
-    Orca writes its log to a terminal of the test's own, so each line comes
-    as it is written, not when a file buffer happens to fill."""
-
-    def __init__(self):
-        self._master, self._terminal = os.openpty()
-        tty.setraw(self._terminal)
-        self.path = os.ttyname(self._terminal)
-        self._lock = threading.Lock()
-        self._said = []
-        self.read = 0
-        threading.Thread(target=self._drain, daemon=True).start()
-
-    def _drain(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self._master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            pending += chunk
-            *lines, pending = pending.split(b"\n")
-            for line in lines:
-                found = re.search(r"SPEECH OUTPUT: '(.*)'", line.decode("utf-8", "replace"))
-                if found:
-                    with self._lock:
-                        self._said.append(found.group(1))
-
-    def spoken(self):
-        with self._lock:
-            return list(self._said)
-
-    def wait_for(self, pattern, what):
-        """Waits until Orca says something matching the pattern after what it
-        said before; returns the match."""
-        wanted = re.compile(pattern)
-        deadline = time.monotonic() + TIMEOUT
-        while True:
-            said = self.spoken()
-            for index in range(self.read, len(said)):
-                found = wanted.search(said[index])
-                if found:
-                    self.read = index + 1
-                    return found
-            if time.monotonic() > deadline:
-                heard = said[self.read:]
-                raise Failure(f"Orca did not say {what} ({pattern!r}); it said {heard}")
-            time.sleep(0.1)
-
-
-def play(program, orca, xdotool):
-    home = tempfile.mkdtemp()
-    log = OrcaLog()
-    # A home of its own: Orca starts with its own settings, whatever the
-    # user's. No speech synthesiser is started (the machine may have no sound):
-    # Orca logs what it would say all the same.
-    environment = dict(os.environ, HOME=home, SPEECHD_CMD="/bin/false")
-    reader = subprocess.Popen([orca, "--replace", "--debug-file=" + log.path],
-                              env=environment, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    game = None
-    try:
-        log.wait_for(r"^Screen reader on\.", "that it is on")
+def play(program, replay, orca, xdotool):
+    expected = expected_output(replay)
+    with orca_running(orca) as (log, environment):
         game = subprocess.Popen([program], env=environment)
+        try:
+            for (keys, line), output in zip(STEPS, expected):
+                for key in keys:
+                    if key.startswith("type:"):
+                        subprocess.run([xdotool, "type", "--delay", "100", key[5:]], check=True)
+                    else:
+                        subprocess.run([xdotool, "key", "--delay", "100", key], check=True)
+                for item in output:
+                    hear(log, item, line, xdotool)
+            game.wait(30)
+        finally:
+            stop(game)
+            # What a blind player heard, for whoever reads the test's output.
+            for said in log.spoken():
+                print("  orca: " + said)
+        check_said_once(log.spoken(), [item for step in expected for item in step])
 
-        def key(*keys):
-            subprocess.run([xdotool, "key", "--delay", "100", *keys], check=True)
 
-        def step(keys, pattern, what):
-            if keys:
-                key(*keys)
-            return log.wait_for(pattern, what)
+def hear(log, item, line, xdotool):
+    """Waits for Orca to say one thing the presenter decided."""
+    if "opens" in item:
+        name, brief = opened_parts(item["say"])
+        log.wait_for("^" + re.escape(name) + " frame", f"{name}'s name after {line}")
+        if brief:
+            log.wait_for("^" + re.escape(brief) + "$", f"{name}'s brief after {line}")
+    elif "say" in item:
+        log.wait_for("^notification " + re.escape(item["say"]) + "$",
+                     f"the news {item['say']!r} after {line}")
+    elif "message" in item:
+        log.wait_for(re.escape(item["message"].strip()), f"the message after {line}")
+        subprocess.run([xdotool, "key", "--delay", "100", "Return"], check=True)
 
-        step([], r"^Play push button", "the title screen's button")
-        step(["space"], r"^Skater name frame", "the name window's name")
-        step([], r"^Type your skater's name, then press ok\.", "what the name window asks")
-        step(["Tab"], r"^Skater Name text", "the name box")
-        subprocess.run([xdotool, "type", "--delay", "100", "zorp"], check=True)
-        step(["Return"], r"^Choose a sponsor frame", "the sponsor window's name")
-        step(["Tab"], r"^Kelbury Shoes", "a sponsor")
-        step(["space"], r"^selected", "the sponsor chosen")
-        step(["shift+Tab"], r"^ok push button", "the sponsor's ok")
-        step(["Return"], r"^Choose a setup frame", "the setup window's name")
-        step(["Tab"], r"^Green", "a setup")
-        step(["space"], r"^selected", "the setup chosen")
-        step(["shift+Tab"], r"^ok push button", "the setup's ok")
-        step(["Return"], r"^Supermarket Skate Comp", "the first event")
-        step(["space"], r"^selected", "the event chosen")
-        for _ in range(4):
-            key("Tab")
-        step([], r"^ok push button", "the event selection's ok")
-        step(["Return"], r"^no trick", "the trick selection")
-        step(["Tab"], r"^Ollie, 1 point", "a trick with its cost")
-        left = 16
-        for cost in (1, 2, 2, 2, 4):
-            left -= cost
-            step(["space"], rf"^notification You Have {left} skill points left\.",
-                 f"the budget left, {left}")
-        for _ in range(3):
-            key("Tab")
-        step([], r"^ok push button", "the trick selection's ok")
-        step(["Return"], r"^click to Go skate push button", "the summary")
-        step(["Return"], r"^run 1 push button", "run 1")
-        for run in (1, 2, 3):
-            step(["Return"], rf"^notification run {run} score, \d+", f"run {run}'s score")
-        step([], r"^Final Score push button", "Final Score")
-        step(["Return"], r"^notification placing, .+\. total, \d+", "the placing and the total")
-        step(["Return"], r"^Office frame", "the office")
-        for _ in range(6):
-            key("Tab")
-        step([], r"^Check Grindstar Cash push button", "the cash button")
-        step(["Return"], r"^notification You  have £ \d+ in your bank account", "the cash")
-    finally:
-        for process in (game, reader):
-            if process is None:
-                continue
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(home, ignore_errors=True)
+
+def check_said_once(spoken, expected):
+    """Every result said exactly as often as it happened, in order, with no
+    old one coming back; every message box read once."""
+    heard = [s[len("notification "):] for s in spoken if s.startswith("notification ")]
+    news = [item["say"] for item in expected if "say" in item and "opens" not in item]
+    if heard != news:
+        raise Failure(f"Orca announced {heard}, but the results were {news}")
+    for message in {item["message"] for item in expected if "message" in item}:
+        times = sum(1 for item in expected if item.get("message") == message)
+        said = sum(1 for s in spoken if message.strip() in s)
+        if said != times:
+            raise Failure(f"Orca read {message!r} {said} times, not {times}")
 
 
 def main():
     try:
-        play(*sys.argv[1:4])
+        play(*sys.argv[1:5])
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    print("Orca said every window's name, a trick's cost, the budget, each run's score, "
-          "the placing and the cash")
+    print("Orca said every window's name and brief, each result once and each message box once, "
+          "through a whole career")
     return 0
 
 

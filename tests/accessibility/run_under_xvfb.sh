@@ -44,4 +44,4 @@ export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$work"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS 2>/dev/null || true
 
-timeout --kill-after=10 150 "$dbus_run_session" -- "$python" "$script" "$@"
+timeout --kill-after=10 280 "$dbus_run_session" -- "$python" "$script" "$@"

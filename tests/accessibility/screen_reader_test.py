@@ -155,12 +155,12 @@ def heard_notification(heard, mark, what, expected):
 
 
 def label_text(window, name):
-    """What a result's label shows: it is named by what it is, and described
-    by its value."""
+    """What a result's label shows: it reads as what it is, then its value
+    ("run 1 score, 8"), so going over the window hears it again."""
     for each in descendants(window):
-        if each.getRole() == pyatspi.ROLE_LABEL and each.name == name:
-            return each.description
-    raise Failure(f"no label called {name!r}")
+        if each.getRole() == pyatspi.ROLE_LABEL and each.name.startswith(name + ", "):
+            return each.name[len(name) + 2:]
+    return None
 
 
 def play(program, heard):
@@ -209,13 +209,15 @@ def play(program, heard):
             (each for each in children(app) if showing(each)
              and control(each, pyatspi.ROLE_RADIO_BUTTON, "Vert Comp")), None))
 
-        # A message box is announced by its title and its text.
+        # A message box is announced by its title and its text, which is in
+        # the box once: as its label, not again as its description.
         press(control(events, pyatspi.ROLE_PUSH_BUTTON, "Check for others"))
         said = ("sorry you need atleast 40 or more hall of fame points to get more events")
         box = wait_for("the message box", lambda: next(
-            (each for each in children(app) if showing(each) and each.description == said),
-            None))
+            (each for each in children(app) if showing(each)
+             and control(each, pyatspi.ROLE_LABEL, said)), None))
         check(box.name == "Grindstar", f"the message box is called {box.name!r}")
+        check(box.description == "", f"the message box is described as {box.description!r}")
         press(control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for("the message box to close", lambda: not showing(box) or box not in children(app))
 
@@ -230,16 +232,19 @@ def play(program, heard):
         check(NAME in labels, f"the trick selection shows {labels}")
         check("Vert Comp" in labels, f"the trick selection shows {labels}")
 
-        # Each trick is named with its cost; each pick says the budget left.
+        # Each trick is named with its cost; each pick says the trick taken,
+        # the budget left and how many picks remain.
         left = 16
-        for trick, cost in (("Ollie", 1), ("Kickflip", 2), ("heelflip", 2), ("Ollie 180", 2),
-                            ("Ollie 360", 4)):
+        remain = ["4 more to pick.", "3 more to pick.", "2 more to pick.", "1 more to pick.",
+                  "That makes five: press ok."]
+        for (trick, cost), after in zip((("Ollie", 1), ("Kickflip", 2), ("heelflip", 2),
+                                         ("Ollie 180", 2), ("Ollie 360", 4)), remain):
             name = f"{trick}, {cost} point{'s' if cost > 1 else ''}"
             mark = heard.mark()
             press(control(tricks, pyatspi.ROLE_RADIO_BUTTON, name))
             left -= cost
             heard_notification(heard, mark, f"picking {name}",
-                               f"You Have {left} skill points left.")
+                               f"{trick} taken. You Have {left} skill points left. {after}")
         press(control(tricks, pyatspi.ROLE_PUSH_BUTTON, "ok"))
         summary = wait_for("the summary", lambda: next(
             (each for each in children(app) if showing(each)
@@ -256,12 +261,12 @@ def play(program, heard):
             press(control(compete, pyatspi.ROLE_PUSH_BUTTON, f"run {run}"))
             score = wait_for(f"run {run}'s score",
                              lambda: label_text(compete, f"run {run} score"))
-            heard_notification(heard, mark, f"run {run}", f"run {run} score, {score}")
+            heard_notification(heard, mark, f"run {run}", f"run {run} score, {score}.")
         mark = heard.mark()
         press(control(compete, pyatspi.ROLE_PUSH_BUTTON, "Final Score"))
         total = wait_for("the total", lambda: label_text(compete, "total"))
         placing = label_text(compete, "placing")
-        heard_notification(heard, mark, "Final Score", f"placing, {placing}. total, {total}")
+        heard_notification(heard, mark, "Final Score", f"placing, {placing}. total, {total}.")
     finally:
         game.terminate()
         try:

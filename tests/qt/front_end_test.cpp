@@ -34,7 +34,6 @@ class ProbeScreen final : public Screen {
 public:
     ProbeScreen(Game& game, ProbeLog& log)
         : Screen(game, kProbe, "Probe  & co ", {400, 300}), log_(log) {
-        setAccessibleName("Probe window");
         addLabel("Label1", {.caption = "two  blanks & <b>markup</b> ", .rect = {10, 10, 380, 18}});
         addLabel("Label2", {.rect = {10, 270, 100, 18}});
         addFrame("Frame1", {.caption = "Group & Co", .rect = {10, 96, 200, 84}});
@@ -134,7 +133,8 @@ private slots:
         QCOMPARE(window->size(), QSize(400, 300));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->windowTitle(), QStringLiteral("Probe  & co "));
-        QCOMPARE(window->accessibleName(), QStringLiteral("Probe window"));
+        // A screen that is not the game's own is called by its caption.
+        QCOMPARE(window->accessibleName(), QStringLiteral("Probe  & co "));
 
         auto* label = probe.widget<QLabel>("Label1");
         QVERIFY(label != nullptr);

@@ -65,9 +65,7 @@ private slots:
         STEP(expectFocus("frmSplash/Command1"));
         STEP(key(Qt::Key_Space));
 
-        // The name screen: "ok" first, then the text box.
-        STEP(expectFocus("Form1/Command1"));
-        STEP(key(Qt::Key_Tab));
+        // The name screen opens in the text box; "ok" is next round.
         STEP(expectFocus("Form1/Text1"));
         STEP(type("zorp"));
         STEP(key(Qt::Key_Tab));
@@ -76,10 +74,11 @@ private slots:
         QCOMPARE(career.skaterName, std::string("zorp"));
         QCOMPARE(career.cash, Integer{10000});
 
-        // The sponsor screen: "ok", then the options from the bottom up;
-        // the arrow keys move within the group.
-        STEP(expectFocus("Form2/Command1"));
-        STEP(key(Qt::Key_Tab));
+        // The sponsor screen opens on the top option; the arrow keys go
+        // down the group, and Tab goes "ok" first, then the options from
+        // the bottom up.
+        STEP(expectFocus("Form2/Option1"));
+        STEP(keys(Qt::Key_Down, 3));
         STEP(expectFocus("Form2/Option4"));
         STEP(key(Qt::Key_Space));
         QCOMPARE(career.sponsorName, std::string("Kelbury Shoes"));
@@ -92,8 +91,8 @@ private slots:
         STEP(key(Qt::Key_Return));
 
         // The setup screen, the same way.
-        STEP(expectFocus("Form3/Command1"));
-        STEP(key(Qt::Key_Tab));
+        STEP(expectFocus("Form3/Option1"));
+        STEP(key(Qt::Key_Up));
         STEP(expectFocus("Form3/Option4"));
         STEP(key(Qt::Key_Space));
         QCOMPARE(career.setupName, std::string("green"));
@@ -118,10 +117,8 @@ private slots:
         STEP(expectFocus("Form4/Command1"));
         STEP(key(Qt::Key_Return));
 
-        // Trick selection: the blank choice first. A picked trick is
+        // Trick selection opens on the first trick. A picked trick is
         // disabled and the focus moves on to the next one.
-        STEP(expectFocus("form5/Option8"));
-        STEP(key(Qt::Key_Down));
         STEP(expectFocus("form5/Option1"));
         for (const char* next : {"form5/Option2", "form5/Option3", "form5/Option4", "form5/Option5",
                                  "form5/Option6"}) {
@@ -190,8 +187,7 @@ private slots:
         STEP(key(Qt::Key_Return));
         STEP(expectFocus("tv/Command1"));
         STEP(key(Qt::Key_Return));
-        STEP(expectFocus("Form16/Option8"));
-        STEP(key(Qt::Key_Down));
+        STEP(expectFocus("Form16/Option1"));
         for (const char* next : {"Form16/Option2", "Form16/Option3", "Form16/Option4",
                                  "Form16/Option5", "Form16/Option6"}) {
             STEP(key(Qt::Key_Space));

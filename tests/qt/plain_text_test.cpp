@@ -77,7 +77,8 @@ private slots:
         if (!model.caption().empty()) {
             QCOMPARE(window->windowTitle(), QString::fromStdString(model.caption()));
         }
-        QCOMPARE(window->accessibleName(), QString::fromStdString(model.accessibleName()));
+        QCOMPARE(window->accessibleName(),
+                 QString::fromStdString(rig.frontEnd().presenter().nameOf(model)));
         for (const auto& control : model.controls()) {
             const QString controlName = QString::fromStdString(control->name());
             QWidget* widget = window->findChild<QWidget*>(controlName, Qt::FindDirectChildrenOnly);

@@ -114,27 +114,33 @@ private slots:
         }
         rig.frontEnd().sync();
         QVERIFY(window->windowTitle() != first);
-        QCOMPARE(accessibleOf(window)->text(QAccessible::Name),
-                 QStringLiteral("Grindstar credits"));
+        QCOMPARE(accessibleOf(window)->text(QAccessible::Name), QStringLiteral("Credits"));
     }
 
-    // A refusal is read out: the box is named by its title and described
-    // by its message.
-    void aMessageBoxIsReadWithItsText() {
+    // A refusal is read out once: the box is named by its title and its
+    // message is the text of its one label, not said again as its
+    // description.
+    void aMessageBoxIsReadWithItsTextOnce() {
         QtRig rig;
         rig.show("Form11");
         QString name;
         QString description;
+        QStringList texts;
         MessageBoxAnswerer answerer(MessageBoxAnswerer::Answer::click, [&](QMessageBox& box) {
             QAccessibleInterface* described = accessibleOf(&box);
             name = described->text(QAccessible::Name);
             description = described->text(QAccessible::Description);
+            for (int i = 0; i < described->childCount(); ++i) {
+                const QString text = described->child(i)->text(QAccessible::Name);
+                if (text.contains(QStringLiteral("tv points"))) texts << text;
+            }
         });
         QTest::mouseClick(rig.widget<QAbstractButton>("Form11", "Command6"), Qt::LeftButton);
         QCOMPARE(answerer.seen(), 1);
         QCOMPARE(name, QStringLiteral("Grindstar"));
-        QCOMPARE(description, QStringLiteral("sorry you do not have enough tv points to do "
-                                             "demos. you need to do more demos "));
+        QCOMPARE(description, QString());
+        QCOMPARE(texts, QStringList{QStringLiteral("sorry you do not have enough tv points to do "
+                                                   "demos. you need to do more demos ")});
     }
 };
 

@@ -44,10 +44,10 @@ private slots:
         QVERIFY(rig.shown("Form1"));
         QCOMPARE(rig.window("Form1")->windowTitle(), QStringLiteral("Grindstar"));
         QCOMPARE(rig.career().skillPoints, Integer{16});
-        // "ok" comes first and holds the focus, then the text box.
-        QCOMPARE(rig.window("Form1")->focusWidget(), rig.widget<QWidget>("Form1", "Command1"));
+        // The window opens in the text box; "ok" comes first in tab order.
+        QCOMPARE(rig.window("Form1")->focusWidget(), rig.widget<QWidget>("Form1", "Text1"));
         QCOMPARE(tabOrder(*rig.window("Form1"), 2),
-                 (QStringList{QStringLiteral("Text1"), QStringLiteral("Command1")}));
+                 (QStringList{QStringLiteral("Command1"), QStringLiteral("Text1")}));
 
         QTest::keyClicks(rig.widget<QLineEdit>("Form1", "Text1"), "Jo  Kickturn ");
         STEP(click(rig, "Form1", "Command1"));
@@ -65,11 +65,12 @@ private slots:
         for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) {
             QVERIFY2(!isChecked(rig, "Form2", option), option);
         }
-        QCOMPARE(sponsor.focusWidget(), rig.widget<QWidget>("Form2", "Command1"));
+        // The window opens on the top option; "ok" stays first in tab order.
+        QCOMPARE(sponsor.focusWidget(), rig.widget<QWidget>("Form2", "Option1"));
         QCOMPARE(tabOrder(sponsor, 5),
-                 (QStringList{QStringLiteral("Option4"), QStringLiteral("Option3"),
-                              QStringLiteral("Option2"), QStringLiteral("Option1"),
-                              QStringLiteral("Command1")}));
+                 (QStringList{QStringLiteral("Command1"), QStringLiteral("Option4"),
+                              QStringLiteral("Option3"), QStringLiteral("Option2"),
+                              QStringLiteral("Option1")}));
 
         STEP(click(rig, "Form2", "Option3"));
         QVERIFY(isChecked(rig, "Form2", "Option3"));

@@ -326,14 +326,13 @@ private slots:
         QVERIFY(cost->isEnabled());
     }
 
-    // "ok" stays first and focused, but Enter typed in the box presses it.
+    // The name screen opens in the box, and Enter typed there presses "ok".
     void enterInTheNameBoxPressesOk() {
         QtRig rig;
         rig.frontEnd().start();
         STEP(click(rig, "frmSplash", "Command1"));
-        QCOMPARE(rig.window("Form1")->focusWidget(), rig.widget<QWidget>("Form1", "Command1"));
         auto* box = rig.widget<QLineEdit>("Form1", "Text1");
-        box->setFocus();
+        QCOMPARE(rig.window("Form1")->focusWidget(), box);
         QTest::keyClicks(box, "zorp");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(rig.career().skaterName, std::string("zorp"));
@@ -410,7 +409,11 @@ private slots:
         STEP(click(rig, "Form7", "Command1"));
         const QString run1 = rig.widget<QLabel>("Form7", "run1")->text();
         QVERIFY(!run1.isEmpty());
-        QCOMPARE(window.lastAnnouncement(), QStringLiteral("run 1 score, ") + run1);
+        QCOMPARE(window.lastAnnouncement(),
+                 QStringLiteral("run 1 score, ") + run1 + QLatin1Char('.'));
+        // The result can be read again, value and all.
+        QCOMPARE(rig.widget<QLabel>("Form7", "run1")->accessibleName(),
+                 QStringLiteral("run 1 score, ") + run1);
         STEP(click(rig, "Form7", "Command2"));
         STEP(click(rig, "Form7", "Command3"));
         STEP(click(rig, "Form7", "Command4"));
@@ -422,18 +425,20 @@ private slots:
         MessageBoxAnswerer messages;
         STEP(click(rig, "Form7", "Command5"));
         QCOMPARE(window.lastAnnouncement(), afterFinal);
+        // A notification left up would be news again when the window reopens.
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("announcer"))->isHidden());
 
         QVERIFY(rig.shown("Form11"));
         STEP(click(rig, "Form11", "Command4"));
         QCOMPARE(rig.window("Form11")->lastAnnouncement(),
-                 rig.widget<QLabel>("Form11", "Label1")->text());
+                 rig.widget<QLabel>("Form11", "Label1")->text().trimmed() + QLatin1Char('.'));
 
         rig.show("bcred");
         STEP(click(rig, "bcred", "Command1"));
         QCOMPARE(rig.window("bcred")->lastAnnouncement(),
                  QStringLiteral("final score, ") + rig.widget<QLabel>("bcred", "Label3")->text() +
                      QStringLiteral(". Grindstar rank, ") +
-                     rig.widget<QLabel>("bcred", "code")->text());
+                     rig.widget<QLabel>("bcred", "code")->text() + QLatin1Char('.'));
     }
 
     // Something outside the game destroys its window: the game ends, as by
