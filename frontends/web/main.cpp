@@ -3,7 +3,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontends/web/page.h"
@@ -19,8 +21,19 @@ grindstar::WebFrontEnd& frontEndOf(void* session) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void web_click(void* session, int control) {
-    frontEndOf(session).click(control);
+// time: the pointer press's time in milliseconds, or below 0 for a press by
+// the keyboard.
+EMSCRIPTEN_KEEPALIVE void web_click(void* session, int control, double time) {
+    frontEndOf(session).click(control, time >= 0 ? std::optional(static_cast<std::int64_t>(time))
+                                                 : std::nullopt);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_next_option(void* session, int control, int step) {
+    return frontEndOf(session).nextOption(control, step);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_career_under_way(void* session) {
+    return frontEndOf(session).careerUnderWay() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void web_type(void* session, int control, const char* text,

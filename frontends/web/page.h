@@ -11,9 +11,9 @@ extern "C" {
 // close box over a client area of the screen's size.
 void page_panel(int panel, const char* screen, int width, int height);
 void page_panel_caption(int panel, const char* text, std::size_t length);
-// What a screen reader calls the panel, and what it says the panel asks.
-void page_panel_names(int panel, const char* name, std::size_t nameLength, const char* description,
-                      std::size_t descriptionLength);
+// What a screen reader calls the panel, and its brief: what the panel asks.
+void page_panel_names(int panel, const char* name, std::size_t nameLength, const char* brief,
+                      std::size_t briefLength);
 void page_show_panel(int panel);
 void page_hide_panel(int panel);
 
@@ -40,7 +40,13 @@ void page_caption(int control, const char* text, std::size_t length);
 void page_text(int control, const char* text, std::size_t length);
 void page_checked(int control, bool checked);
 void page_enabled(int control, bool enabled);
+// What a screen reader calls a control; for a label, the text it reads
+// instead of the caption ("run 1 score, 8").
 void page_accessible_name(int control, const char* text, std::size_t length);
+// Moves the focus to the control (nothing for -1).
+void page_focus(int control);
+// The control whose element has the focus, or -1.
+int page_focused_control();
 
 // Says what the player must hear, politely, once.
 void page_announce(const char* text, std::size_t length);

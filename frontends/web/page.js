@@ -8,6 +8,7 @@ mergeInto(LibraryManager.library, {
     controls: [],  // by number: the element that takes input, or the label itself
     captions: [],  // by number: the element that shows the caption
     frames: [],    // by number: a frame's place in its panel
+    namers: [],    // by number of an option: the elements that name it
     timers: [],
     front: null,
     raised: 0,
@@ -20,11 +21,10 @@ mergeInto(LibraryManager.library, {
     },
 
     // Runs one piece of the player's input on the game, unless a message box
-    // is up or the game has ended.
+    // is up or the game has ended. The game decides where the focus goes.
     input: function(call) {
       if (Page.waiting || Page.over || !Page.game) return;
       call();
-      if (!Page.waiting && !Page.over) Page.keepFocus();
     },
 
     element: function(tag, className) {
@@ -60,31 +60,22 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(element);
     },
 
-    // A click on the element is a click on that control of the game.
+    // A click on the element is a click on that control of the game. A
+    // pointer's click brings its time, for the double-click guard; a click
+    // made by the keyboard (detail 0) does not.
     clickGoesTo: function(element, control) {
-      element.addEventListener('click', function() {
-        Page.input(function() { _web_click(Page.game, control); });
+      element.addEventListener('click', function(event) {
+        var time = event.detail > 0 ? event.timeStamp : -1;
+        Page.input(function() { _web_click(Page.game, control, time); });
       });
     },
 
+    // What Tab goes round: the panel's controls in the game's order, then
+    // its close box.
     focusables: function(panel) {
-      return Array.prototype.filter.call(panel.root.querySelectorAll('.client button, .client input'),
-                                         function(element) { return !element.disabled; });
-    },
-
-    focusFirst: function(panel) {
-      var first = panel && Page.focusables(panel)[0];
-      if (first) first.focus();
-      else if (panel) panel.root.focus();
-    },
-
-    // Focus stays on a control of a shown panel: a control that became
-    // disabled or a panel that closed hands it to the panel in front.
-    keepFocus: function() {
-      var focused = document.activeElement;
-      var usable = focused && focused !== document.body && !focused.disabled &&
-                   focused.closest('.panel:not([hidden])');
-      if (!usable) Page.focusFirst(Page.front);
+      var all = Array.prototype.slice.call(panel.root.querySelectorAll('.client button, .client input'));
+      all.push(panel.close);
+      return all.filter(function(element) { return !element.disabled; });
     },
 
     raise: function(panel) {
@@ -117,16 +108,29 @@ mergeInto(LibraryManager.library, {
       }
       var step = {ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1}[event.key];
       if (!step || target.type !== 'radio') return;
-      var group = Array.prototype.filter.call(
-          panel.root.querySelectorAll('input[type=radio]'),
-          function(option) { return option.name === target.name && !option.disabled; });
-      var index = group.indexOf(target);
-      group[(index + step + group.length) % group.length].focus();
+      var next = Page.controls[_web_next_option(Page.game, target.gsNumber, step)];
+      if (next) next.focus();
       event.preventDefault();
     },
 
+    // A message box is a new element each time, so a screen reader hears
+    // each box of a series as it comes.
+    messageBox: function() {
+      var old = document.getElementById('message');
+      var box = old.cloneNode(true);
+      old.replaceWith(box);
+      box.querySelector('#message-ok').addEventListener('click', function() {
+        if (Page.dismiss) Page.dismiss();
+      });
+      box.addEventListener('cancel', function(event) {  // Escape
+        event.preventDefault();
+        if (Page.dismiss) Page.dismiss();
+      });
+      return box;
+    },
+
     showMessage: function(text, done) {
-      var box = document.getElementById('message');
+      var box = Page.messageBox();
       document.getElementById('message-text').textContent = text;
       var before = document.activeElement;
       Page.waiting = true;
@@ -136,23 +140,20 @@ mergeInto(LibraryManager.library, {
         Page.waiting = false;
         if (before && before.isConnected && !before.disabled) before.focus();
         done();  // the handler goes on from its message
-        if (!Page.waiting && !Page.over) Page.keepFocus();
       };
       box.showModal();
       document.getElementById('message-ok').focus();
     },
 
     start: function() {
-      var box = document.getElementById('message');
-      document.getElementById('message-ok').addEventListener('click', function() {
-        if (Page.dismiss) Page.dismiss();
-      });
-      box.addEventListener('cancel', function(event) {  // Escape
-        event.preventDefault();
-        if (Page.dismiss) Page.dismiss();
-      });
       document.getElementById('again').addEventListener('click', function() {
         location.reload();
+      });
+      // Leaving or reloading the page in the middle of a career asks first.
+      window.addEventListener('beforeunload', function(event) {
+        if (Page.over || !Page.game || !_web_career_under_way(Page.game)) return;
+        event.preventDefault();
+        event.returnValue = '';
       });
       // The test build's read-only look into the game: the replay runner's
       // state line.
@@ -180,7 +181,6 @@ mergeInto(LibraryManager.library, {
     title.id = 'panel' + panel;
     var close = Page.element('button', 'close');
     close.type = 'button';
-    close.tabIndex = -1;
     close.textContent = '\u2715';
     close.setAttribute('aria-label', 'Close');
     close.addEventListener('click', function() {
@@ -190,8 +190,11 @@ mergeInto(LibraryManager.library, {
     var client = Page.element('div', 'client');
     client.style.width = width + 'px';
     client.style.height = height + 'px';
-    root.append(bar, client);
-    var entry = {root: root, title: title, client: client};
+    var brief = Page.element('p', 'unseen');
+    brief.id = 'brief' + panel;
+    root.setAttribute('aria-describedby', brief.id);
+    root.append(bar, client, brief);
+    var entry = {root: root, title: title, client: client, close: close, brief: brief};
     root.addEventListener('keydown', function(event) { Page.keys(entry, event); });
     root.addEventListener('focusin', function() { if (Page.front !== entry) Page.raise(entry); });
     document.getElementById('desk').appendChild(root);
@@ -206,17 +209,20 @@ mergeInto(LibraryManager.library, {
   },
 
   page_panel_names__deps: ['$Page'],
-  page_panel_names: function(panel, name, nameLength, description, descriptionLength) {
-    var root = Page.panels[panel].root;
-    if (nameLength > 0) root.setAttribute('aria-label', Page.text(name, nameLength));
-    else root.setAttribute('aria-labelledby', 'panel' + panel);
-    if (descriptionLength > 0) {
-      root.setAttribute('aria-description', Page.text(description, descriptionLength));
+  page_panel_names: function(panel, name, nameLength, brief, briefLength) {
+    var entry = Page.panels[panel];
+    if (nameLength > 0) {
+      entry.root.setAttribute('aria-label', Page.text(name, nameLength));
+      entry.root.removeAttribute('aria-labelledby');
+    } else {
+      entry.root.removeAttribute('aria-label');
+      entry.root.setAttribute('aria-labelledby', 'panel' + panel);
     }
+    entry.brief.textContent = Page.text(brief, briefLength);
   },
 
-  // A panel opens in front, its first control focused, at the top of the
-  // page and across its middle: never off the visible page.
+  // A panel opens in front, at the top of the page and across its middle:
+  // never off the visible page. The game then says where the focus goes.
   page_show_panel__deps: ['$Page'],
   page_show_panel: function(panel) {
     var entry = Page.panels[panel];
@@ -225,7 +231,6 @@ mergeInto(LibraryManager.library, {
     entry.root.style.left = Math.floor(left) + 'px';
     entry.root.style.top = Math.max(0, window.scrollY) + 24 + 'px';
     Page.raise(entry);
-    Page.focusFirst(entry);
   },
 
   page_hide_panel__deps: ['$Page'],
@@ -250,7 +255,10 @@ mergeInto(LibraryManager.library, {
   page_label: function(panel, control, x, y, width, height, family, pointSize, bold, wrap, align,
                        named) {
     var label = Page.element(named >= 0 ? 'label' : 'div', wrap ? 'label wrap' : 'label');
-    if (named >= 0) label.htmlFor = 'c' + named;
+    if (named >= 0) {
+      label.htmlFor = 'c' + named;
+      (Page.namers[named] = Page.namers[named] || []).push(label);
+    }
     label.style.textAlign = ['left', 'center', 'right'][align];
     Page.font(label, family, pointSize, bold);
     Page.add(panel, label, x, y, width, height, -1);
@@ -266,6 +274,7 @@ mergeInto(LibraryManager.library, {
     Page.font(button, family, pointSize, bold);
     Page.clickGoesTo(button, control);
     Page.add(panel, button, x, y, width, height, -1);
+    button.gsNumber = control;
     Page.controls[control] = button;
     Page.captions[control] = button;
   },
@@ -283,6 +292,8 @@ mergeInto(LibraryManager.library, {
     // The game decides which option is selected; sync writes it back.
     Page.clickGoesTo(option, control);
     Page.add(panel, holder, x, y, width, height, frame);
+    option.gsNumber = control;
+    (Page.namers[control] = Page.namers[control] || []).push(holder);
     Page.controls[control] = option;
     Page.captions[control] = caption;
   },
@@ -305,6 +316,7 @@ mergeInto(LibraryManager.library, {
       });
     });
     Page.add(panel, box, x, y, width, height, -1);
+    box.gsNumber = control;
     Page.controls[control] = box;
   },
 
@@ -361,21 +373,59 @@ mergeInto(LibraryManager.library, {
   },
 
   page_enabled__deps: ['$Page'],
+  // A disabled option greys with its whole row: its caption and the labels
+  // that name it.
   page_enabled: function(control, enabled) {
     var element = Page.controls[control];
     if (element.disabled !== !enabled) element.disabled = !enabled;
+    (Page.namers[control] || []).forEach(function(namer) {
+      namer.classList.toggle('off', !enabled);
+    });
   },
 
+  // A control's name is its aria-label; a label, which has no name of its
+  // own, reads the text instead of its caption.
   page_accessible_name__deps: ['$Page'],
   page_accessible_name: function(control, pointer, length) {
     var element = Page.controls[control];
-    if (length > 0) element.setAttribute('aria-label', Page.text(pointer, length));
-    else element.removeAttribute('aria-label');
+    var text = Page.text(pointer, length);
+    if (Page.captions[control] === element && !element.htmlFor) {
+      var spoken = element.spoken;
+      if (!spoken) {
+        spoken = element.spoken = Page.element('span', 'unseen');
+        var shown = Page.captions[control] = Page.element('span');
+        shown.setAttribute('aria-hidden', 'true');
+        shown.textContent = element.textContent;
+        element.replaceChildren(spoken, shown);
+      }
+      spoken.textContent = text;
+    } else if (length > 0) {
+      element.setAttribute('aria-label', text);
+    } else {
+      element.removeAttribute('aria-label');
+    }
   },
 
+  page_focus__deps: ['$Page'],
+  page_focus: function(control) {
+    var element = Page.controls[control];
+    if (element) element.focus();
+    else if (Page.front) Page.front.root.focus();
+  },
+
+  page_focused_control__deps: ['$Page'],
+  page_focused_control: function() {
+    var focused = document.activeElement;
+    return focused && focused.gsNumber !== undefined ? focused.gsNumber : -1;
+  },
+
+  // Each announcement is a new paragraph of the live region, so the same
+  // words twice are said twice.
   page_announce__deps: ['$Page'],
   page_announce: function(pointer, length) {
-    document.getElementById('announcer').textContent = Page.text(pointer, length);
+    var said = Page.element('p');
+    said.textContent = Page.text(pointer, length);
+    document.getElementById('announcer').replaceChildren(said);
   },
 
   page_message__deps: ['$Page'],

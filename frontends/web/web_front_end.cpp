@@ -33,7 +33,16 @@ bool takesFocus(const Control& control) {
                                      [](const auto&) { return false; }});
 }
 
+// The page cannot ask the desktop for its double-click interval; this is
+// the common default.
+constexpr std::int64_t kDoubleClickInterval = 500;
+
 }  // namespace
+
+void WebFrontEnd::attach(Game& game) {
+    game_ = &game;
+    presenter_ = std::make_unique<Presenter>(game);
+}
 
 void WebFrontEnd::start() {
     if (game_ == nullptr) return;
@@ -46,13 +55,19 @@ void WebFrontEnd::handle(Input&& input) {
     // A handler suspended on a message box must not be re-entered: its
     // stack is unwound while the page waits.
     if (game_ == nullptr || game_->busy() || game_->ended()) return;
+    const int had = page_focused_control();
     std::forward<Input>(input)();
     sync();
+    refocus(had);
 }
 
-void WebFrontEnd::click(int control) {
+void WebFrontEnd::click(int control, std::optional<std::int64_t> pointerTime) {
     if (control < 0 || control >= static_cast<int>(controls_.size())) return;
     const Control& target = *controls_[static_cast<std::size_t>(control)].control;
+    if (pointerTime && presenter_ &&
+        !presenter_->admitPress(target.screen(), *pointerTime, kDoubleClickInterval)) {
+        return;
+    }
     handle([&] { game_->click(target.screen().name(), target.name()); });
 }
 
@@ -72,6 +87,24 @@ void WebFrontEnd::tick(int timer) {
     if (timer < 0 || timer >= static_cast<int>(timers_.size())) return;
     Timer& target = *timers_[static_cast<std::size_t>(timer)];
     handle([&] { game_->tick(target); });
+}
+
+int WebFrontEnd::nextOption(int control, int step) const {
+    if (control < 0 || control >= static_cast<int>(controls_.size()) || !presenter_) return -1;
+    const auto* option = controlAs<OptionButton>(*controls_[static_cast<std::size_t>(control)].control);
+    return option != nullptr ? numberOf(presenter_->nextOption(*option, step)) : -1;
+}
+
+bool WebFrontEnd::careerUnderWay() const {
+    return presenter_ && presenter_->careerUnderWay();
+}
+
+int WebFrontEnd::numberOf(const Control* control) const {
+    if (control == nullptr) return -1;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].control == control) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 // What the handler did before its message is on the page while the message
@@ -127,11 +160,41 @@ void WebFrontEnd::sync() {
     for (int number : toShow) {
         panels_[static_cast<std::size_t>(number)].shown = true;
         page_show_panel(number);
+        const Panel& panel = panels_[static_cast<std::size_t>(number)];
+        page_focus(numberOf(presenter_->openingFocus(*panel.screen)));
     }
     for (int number : toHide) {
         panels_[static_cast<std::size_t>(number)].shown = false;
         page_hide_panel(number);
     }
+    sayNews();
+}
+
+// A panel that comes up speaks for itself: its name and brief are read as
+// the focus moves into it. What an input changed on a panel already up is
+// announced.
+void WebFrontEnd::sayNews() {
+    std::string said;
+    for (const Utterance& each : presenter_->takeNews()) {
+        if (each.kind != Utterance::Kind::news) continue;
+        said += (said.empty() ? "" : " ") + each.text;
+    }
+    if (!said.empty()) page_announce(said.data(), said.size());
+}
+
+void WebFrontEnd::refocus(int had) {
+    if (game_ == nullptr || game_->ended()) return;
+    const Control* focused =
+        had >= 0 && had < static_cast<int>(controls_.size()) ? controls_[static_cast<std::size_t>(had)].control : nullptr;
+    // The panel in front: the one the focused control is on while it is
+    // shown, else the last one shown.
+    const Screen* front = focused != nullptr && focused->screen().visible() ? &focused->screen() : nullptr;
+    for (const Panel& panel : panels_) {
+        if (front == nullptr && panel.shown && panel.screen->visible()) front = panel.screen;
+    }
+    if (front == nullptr || (focused != nullptr && &focused->screen() != front)) return;
+    const int wanted = numberOf(presenter_->focusAfterInput(*front, focused));
+    if (wanted >= 0 && wanted != had) page_focus(wanted);
 }
 
 void WebFrontEnd::drawPanel(int number) {
@@ -139,9 +202,6 @@ void WebFrontEnd::drawPanel(int number) {
     const Screen& screen = *panel.screen;
     page_panel(number, std::string(screen.name()).c_str(), screen.size().width,
                screen.size().height);
-    const std::string& name = screen.accessibleName();
-    const std::string& description = screen.accessibleDescription();
-    page_panel_names(number, name.data(), name.size(), description.data(), description.size());
 
     // Every control gets its number first, so a label can name one after it.
     const int first = static_cast<int>(controls_.size());
@@ -149,12 +209,6 @@ void WebFrontEnd::drawPanel(int number) {
         panel.controls.push_back(static_cast<int>(controls_.size()));
         controls_.push_back(ControlView{.control = control.get()});
     }
-    auto numberOf = [&](const Control* control) {
-        for (int id : panel.controls) {
-            if (controls_[static_cast<std::size_t>(id)].control == control) return id;
-        }
-        return -1;
-    };
     for (int id = first; id < static_cast<int>(controls_.size()); ++id) {
         const Control& control = *controls_[static_cast<std::size_t>(id)].control;
         const Rect r = control.rect();
@@ -192,60 +246,61 @@ void WebFrontEnd::drawPanel(int number) {
 }
 
 void WebFrontEnd::syncPanel(Panel& panel) {
+    const int number = static_cast<int>(&panel - panels_.data());
+    // The brief counts what the career holds now, which any screen may have
+    // changed, so it is asked for every time.
+    std::string name = presenter_->nameOf(*panel.screen);
+    std::string brief = presenter_->briefOf(*panel.screen);
+    if (!panel.drawn || name != panel.shownName || brief != panel.shownBrief) {
+        panel.shownName = std::move(name);
+        panel.shownBrief = std::move(brief);
+        page_panel_names(number, panel.shownName.data(), panel.shownName.size(),
+                         panel.shownBrief.data(), panel.shownBrief.size());
+    }
     if (panel.drawn && panel.shownRevision == panel.screen->revision()) return;
     const bool first = !panel.drawn;
     panel.drawn = true;
     panel.shownRevision = panel.screen->revision();
-    const int number = static_cast<int>(&panel - panels_.data());
     if (first || panel.shownCaption != panel.screen->caption()) {
         panel.shownCaption = panel.screen->caption();
         page_panel_caption(number, panel.shownCaption.data(), panel.shownCaption.size());
     }
-    std::string announcements;
-    for (int id : panel.controls) syncControl(id, announcements);
-    // A label's new caption may rename the control it names.
+    for (int id : panel.controls) syncControl(id);
+    // A label's new caption may rename the control it names; a result's
+    // label reads with its value.
     for (int id : panel.controls) {
         ControlView& view = controls_[static_cast<std::size_t>(id)];
-        if (!takesFocus(*view.control)) continue;
-        std::string name = accessibleNameOf(*view.control);
-        if (name == view.shownName) continue;
-        view.shownName = std::move(name);
+        const auto* label = controlAs<Label>(*view.control);
+        const bool result = label != nullptr && presenter_->isResult(*label);
+        if (!takesFocus(*view.control) && !result) continue;
+        std::string spoken = presenter_->accessibleNameOf(*view.control);
+        if (spoken == view.shownName) continue;
+        view.shownName = std::move(spoken);
         page_accessible_name(id, view.shownName.data(), view.shownName.size());
     }
-    if (!announcements.empty()) page_announce(announcements.data(), announcements.size());
 }
 
-void WebFrontEnd::syncControl(int id, std::string& announcements) {
+void WebFrontEnd::syncControl(int id) {
     ControlView& view = controls_[static_cast<std::size_t>(id)];
     Control& control = *view.control;
     if (view.drawn && view.shownRevision == control.revision()) return;
-    const bool first = !view.drawn;
     view.drawn = true;
     view.shownRevision = control.revision();
     auto caption = [id](const CaptionedControl& captioned) {
         page_caption(id, captioned.caption().data(), captioned.caption().size());
     };
-    visit(control,
-          Overloaded{
-              [&](const Label& label) {
-                  caption(label);
-                  if (first || !label.announced() || label.caption().empty()) return;
-                  if (!announcements.empty()) announcements += ". ";
-                  if (!label.accessibleName().empty()) {
-                      announcements += label.accessibleName() + ": ";
-                  }
-                  announcements += label.caption();
-              },
-              [&](const CommandButton& button) { caption(button); },
-              [&](const OptionButton& option) {
-                  caption(option);
-                  page_checked(id, option.value());
-              },
-              [&](const TextBox& box) { page_text(id, box.text().data(), box.text().size()); },
-              [&](const Frame& frame) { caption(frame); },
-              [](const Line&) {},
-              [](const Timer&) {},
-          });
+    visit(control, Overloaded{
+                       [&](const Label& label) { caption(label); },
+                       [&](const CommandButton& button) { caption(button); },
+                       [&](const OptionButton& option) {
+                           caption(option);
+                           page_checked(id, option.value());
+                       },
+                       [&](const TextBox& box) { page_text(id, box.text().data(), box.text().size()); },
+                       [&](const Frame& frame) { caption(frame); },
+                       [](const Line&) {},
+                       [](const Timer&) {},
+                   });
     if (takesFocus(control)) page_enabled(id, control.enabled());
 }
 

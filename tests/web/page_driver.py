@@ -91,6 +91,18 @@ class Page:
         WebDriverWait(driver, 20).until(
             lambda d: d.execute_script("return !!document.querySelector('.panel:not([hidden])')"))
 
+    # A press within this long of the press that brought a panel up goes
+    # nowhere: it would be the second half of a double click.
+    DOUBLE_CLICK = 0.5
+    opened_at = None
+
+    def settle_after_opening(self):
+        """Waits out the double-click guard, as a player reading the new panel
+        would, before clicking on it."""
+        if self.opened_at is not None:
+            time.sleep(max(0.0, self.opened_at + self.DOUBLE_CLICK + 0.05 - time.monotonic()))
+            self.opened_at = None
+
     def state(self):
         return self.driver.execute_script("return window.grindstarState()")
 
@@ -151,7 +163,11 @@ class Page:
             self.reach_by_keys(target)
             self.press(Keys.SPACE if target.get_attribute("type") == "radio" else Keys.ENTER)
         elif command == "click":
+            self.settle_after_opening()
+            before = self.visible_screens()
             self.control(words[1], words[2]).click()
+            if self.visible_screens() != before:
+                self.opened_at = time.monotonic()
         elif command == "type":
             box = self.control(words[1], words[2])
             if keyboard:
