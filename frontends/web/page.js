@@ -226,6 +226,8 @@ mergeInto(LibraryManager.library, {
   page_show_panel__deps: ['$Page'],
   page_show_panel: function(panel) {
     var entry = Page.panels[panel];
+    clearTimeout(entry.leaving);
+    entry.root.classList.remove('leaving');
     entry.root.hidden = false;
     var left = Math.max(0, (document.documentElement.clientWidth - entry.root.offsetWidth) / 2);
     entry.root.style.left = Math.floor(left) + 'px';
@@ -234,15 +236,24 @@ mergeInto(LibraryManager.library, {
   },
 
   page_hide_panel__deps: ['$Page'],
+  // A panel leaves in two steps: at once it is out of sight and out of
+  // reach, and a moment later out of the page. A screen reader that saw the
+  // panel holding its focus go before it heard the focus move into the next
+  // panel would settle there unheard, saying neither the panel nor the
+  // control.
   page_hide_panel: function(panel) {
     var entry = Page.panels[panel];
-    entry.root.hidden = true;
+    entry.root.classList.add('leaving');
+    clearTimeout(entry.leaving);
+    entry.leaving = setTimeout(function() {
+      entry.root.hidden = true;
+      entry.root.classList.remove('leaving');
+    }, 250);
     if (Page.front !== entry) return;
     var next = null;
     Page.panels.forEach(function(other) {
-      if (!other.root.hidden && (!next || +other.root.style.zIndex > +next.root.style.zIndex)) {
-        next = other;
-      }
+      var up = !other.root.hidden && !other.root.classList.contains('leaving');
+      if (up && (!next || +other.root.style.zIndex > +next.root.style.zIndex)) next = other;
     });
     if (next) {
       Page.raise(next);

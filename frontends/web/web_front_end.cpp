@@ -160,12 +160,16 @@ void WebFrontEnd::sync() {
     for (int number : toShow) {
         panels_[static_cast<std::size_t>(number)].shown = true;
         page_show_panel(number);
-        const Panel& panel = panels_[static_cast<std::size_t>(number)];
-        page_focus(numberOf(presenter_->openingFocus(*panel.screen)));
     }
     for (int number : toHide) {
         panels_[static_cast<std::size_t>(number)].shown = false;
         page_hide_panel(number);
+    }
+    // The focus moves in once the old panel is gone: a screen reader that
+    // sees the focus's panel go first settles on the new control unheard.
+    for (int number : toShow) {
+        const Panel& panel = panels_[static_cast<std::size_t>(number)];
+        page_focus(numberOf(presenter_->openingFocus(*panel.screen)));
     }
     sayNews();
 }

@@ -40,6 +40,7 @@ class OrcaLog:
         self.path = os.ttyname(self._terminal)
         self._lock = threading.Lock()
         self._said = []
+        self.lines = []  # the whole log, for a failure's report
         self.read = 0
         threading.Thread(target=self._drain, daemon=True).start()
 
@@ -55,7 +56,9 @@ class OrcaLog:
             pending += chunk
             *lines, pending = pending.split(b"\n")
             for line in lines:
-                found = SPEECH.search(line.decode("utf-8", "replace"))
+                line = line.decode("utf-8", "replace")
+                self.lines.append(line)
+                found = SPEECH.search(line)
                 if found:
                     with self._lock:
                         self._said.append(found.group(1))

@@ -128,7 +128,7 @@ class Page:
 
     def visible_screens(self):
         return sorted(self.script(
-            "return Array.from(document.querySelectorAll('.panel:not([hidden])'))"
+            "return Array.from(document.querySelectorAll('.panel:not([hidden]):not(.leaving)'))"
             ".map(p => p.dataset.screen)"))
 
     def press(self, *keys):
