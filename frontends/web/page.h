@@ -16,6 +16,8 @@ void page_panel_names(int panel, const char* name, std::size_t nameLength, const
                       std::size_t briefLength);
 void page_show_panel(int panel);
 void page_hide_panel(int panel);
+// Takes the panel and its controls out of the page, to be drawn anew.
+void page_forget_panel(int panel);
 
 // Controls, in tab order, at their places in the panel's client area. A
 // font is its family ("" for the ordinary face), point size (0: ordinary)

@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     frames: [],    // by number: a frame's place in its panel
     namers: [],    // by number of an option: the elements that name it
     timers: [],
+    MESSAGE_GAP: 100,  // ms between a message box and what comes before or after it
     front: null,
     raised: 0,
     waiting: false,  // a message box is up: nothing else reaches the game
@@ -24,6 +25,7 @@ mergeInto(LibraryManager.library, {
     // is up or the game has ended. The game decides where the focus goes.
     input: function(call) {
       if (Page.waiting || Page.over || !Page.game) return;
+      document.getElementById('announcer').replaceChildren();
       call();
     },
 
@@ -137,12 +139,23 @@ mergeInto(LibraryManager.library, {
       Page.dismiss = function() {
         Page.dismiss = null;
         box.close();
-        Page.waiting = false;
         if (before && before.isConnected && !before.disabled) before.focus();
-        done();  // the handler goes on from its message
+        // The handler goes on from its message once the page is live again
+        // and a screen reader has followed the focus back: it then hears the
+        // next box of a series as a box of its own, and the option states
+        // the handler changes after it.
+        setTimeout(function() {
+          Page.waiting = false;
+          done();
+        }, Page.MESSAGE_GAP);
       };
-      box.showModal();
-      document.getElementById('message-ok').focus();
+      // The box comes up a moment after the page has shown what the handler
+      // changed before it: a page behind a box is out of a screen reader's
+      // reach, and a change made just as the box came would never be heard.
+      setTimeout(function() {
+        box.showModal();
+        document.getElementById('message-ok').focus();
+      }, Page.MESSAGE_GAP);
     },
 
     start: function() {
@@ -233,6 +246,21 @@ mergeInto(LibraryManager.library, {
     entry.root.style.left = Math.floor(left) + 'px';
     entry.root.style.top = Math.max(0, window.scrollY) + 24 + 'px';
     Page.raise(entry);
+  },
+
+  page_forget_panel__deps: ['$Page'],
+  page_forget_panel: function(panel) {
+    var entry = Page.panels[panel];
+    clearTimeout(entry.leaving);
+    entry.root.remove();
+    if (Page.front === entry) Page.front = null;
+    Page.controls.forEach(function(element, control) {
+      if (!entry.root.contains(element)) return;
+      delete Page.controls[control];
+      delete Page.captions[control];
+      delete Page.namers[control];
+      delete Page.frames[control];
+    });
   },
 
   page_hide_panel__deps: ['$Page'],

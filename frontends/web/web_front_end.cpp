@@ -153,12 +153,14 @@ void WebFrontEnd::sync() {
             drawPanel(number);
         }
         Panel& panel = panels_[static_cast<std::size_t>(number)];
+        if (screen->visible() && !panel.shown && panel.everShown) redrawPanel(number);
         syncPanel(panel);
         if (screen->visible() && !panel.shown) toShow.push_back(number);
         if (!screen->visible() && panel.shown) toHide.push_back(number);
     }
     for (int number : toShow) {
         panels_[static_cast<std::size_t>(number)].shown = true;
+        panels_[static_cast<std::size_t>(number)].everShown = true;
         page_show_panel(number);
     }
     for (int number : toHide) {
@@ -203,17 +205,35 @@ void WebFrontEnd::refocus(int had) {
 
 void WebFrontEnd::drawPanel(int number) {
     Panel& panel = panels_[static_cast<std::size_t>(number)];
-    const Screen& screen = *panel.screen;
-    page_panel(number, std::string(screen.name()).c_str(), screen.size().width,
-               screen.size().height);
-
     // Every control gets its number first, so a label can name one after it.
-    const int first = static_cast<int>(controls_.size());
-    for (const auto& control : screen.controls()) {
+    for (const auto& control : panel.screen->controls()) {
         panel.controls.push_back(static_cast<int>(controls_.size()));
         controls_.push_back(ControlView{.control = control.get()});
     }
-    for (int id = first; id < static_cast<int>(controls_.size()); ++id) {
+    drawElements(number);
+}
+
+// A panel shown again is drawn anew, with the same numbers: a screen reader
+// keeps what it learnt of the elements it met before, and would read the
+// panel's old elements as a dialog without a name or brief.
+void WebFrontEnd::redrawPanel(int number) {
+    Panel& panel = panels_[static_cast<std::size_t>(number)];
+    page_forget_panel(number);
+    panel.drawn = false;
+    for (int id : panel.controls) {
+        ControlView& view = controls_[static_cast<std::size_t>(id)];
+        view.drawn = false;
+        view.shownName.clear();
+    }
+    drawElements(number);
+}
+
+void WebFrontEnd::drawElements(int number) {
+    const Panel& panel = panels_[static_cast<std::size_t>(number)];
+    const Screen& screen = *panel.screen;
+    page_panel(number, std::string(screen.name()).c_str(), screen.size().width,
+               screen.size().height);
+    for (int id : panel.controls) {
         const Control& control = *controls_[static_cast<std::size_t>(id)].control;
         const Rect r = control.rect();
         visit(control,

@@ -61,6 +61,7 @@ private:
         std::string shownBrief;
         bool drawn = false;
         bool shown = false;
+        bool everShown = false;
     };
 
     // Runs one piece of input on the game, then brings the page in line.
@@ -76,6 +77,8 @@ private:
     int panelOf(const Screen& screen);
     int numberOf(const Control* control) const;
     void drawPanel(int panel);
+    void redrawPanel(int panel);
+    void drawElements(int panel);
     void syncPanel(Panel& panel);
     void syncControl(int control);
 

@@ -127,9 +127,12 @@ def main():
         check_screen(page, "form5")
 
         page.play("click form5 cmdb", dismiss=False)
+        page.message_text()  # the box comes up a moment after the click
         box = driver.find_element(By.ID, "message")
-        check(box.aria_role == "alertdialog" and box.accessible_name == "Grindstar",
-              "the message box is an alert dialog named Grindstar")
+        check(box.aria_role == "dialog" and box.accessible_name == "Grindstar"
+              and driver.execute_script("return arguments[0].open && document.activeElement"
+                                        " === document.getElementById('message-ok')", box),
+              "the message box is a modal dialog named Grindstar, its OK button focused")
         page.dismiss()
 
         label = page.panel("form5").find_element(
@@ -159,9 +162,8 @@ def main():
               "the score can be read again, with what it is")
         for button in ("Command2", "Command3", "Command4"):
             page.play("click Form7 " + button)
-        before = announced(page)
         page.play("click Form7 Command5")
-        check(page.visible_screens() == ["Form11"] and announced(page) == before,
+        check(page.visible_screens() == ["Form11"] and announced(page) == "",
               "nothing of the competition tidying itself up is announced: %r" % announced(page))
         check(not page.errors(), "no errors in the page")
     sys.exit(check.status())

@@ -118,13 +118,18 @@ class Page:
             By.CSS_SELECTOR, '.panel[data-screen="%s"] [data-control="%s"]' % (screen, name))
 
     def message_text(self):
-        """The text of the message box that is up, or None."""
+        """The text of the message box that is up, or None. A dismissed box's
+        handler goes on a moment later, and may bring up the next box."""
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return !(Page.waiting && !document.getElementById('message').open)"))
         return self.script("var box = document.getElementById('message');"
                            "return box.open ? document.getElementById('message-text').textContent"
                            " : null;")
 
     def dismiss(self):
+        """Presses OK, and waits for the handler to go on from its message."""
         self.driver.find_element(By.ID, "message-ok").click()
+        self.message_text()
 
     def visible_screens(self):
         return sorted(self.script(
