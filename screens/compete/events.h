@@ -23,13 +23,13 @@ using PrizeTable = std::array<Prize, kBands>;
 
 // Everything that sets one competition screen apart from the others.
 struct EventDescriptor {
-    ScreenName screen;               // the competition screen
-    std::string_view eventName;      // the exact eventName that opens it; empty for the X-Games
-    std::string_view optionCaption;  // its caption on event selection; empty for the X-Games
-    bool gated = false;              // opened by "Check for others" only
-    std::string_view label;          // Label11 at load and after "Continue"
-    int subtitleLeftBlanks = 0;      // Label12: blanks, text, blanks
-    std::string_view subtitleText;
+    ScreenName screen;                // the competition screen
+    std::string_view eventName = {};  // the exact eventName that opens it; empty for the X-Games
+    std::string_view optionCaption = {};  // its caption on event selection; empty for the X-Games
+    bool gated = false;                   // opened by "Check for others" only
+    std::string_view label = {};          // Label11 at load and after "Continue"
+    int subtitleLeftBlanks = 0;           // Label12: blanks, text, blanks
+    std::string_view subtitleText = {};
     int subtitleRightBlanks = 0;
     RunScores Career::*scores;  // the run-score record it writes
     const PrizeTable* prizes;

@@ -278,6 +278,7 @@ std::optional<std::string> Referee::play(const Event& event) {
         .endedBefore = endedBefore,
         .ended = game.ended(),
         .shown = shown,
+        .shownCompetition = shownCompetition,
         .prizesThisVisit = prizesThisVisit_};
     record(step);
     for (const Invariant& invariant : kInvariants) {
