@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/career.h"
 #include "screens/compete/compete_screens.h"
@@ -36,12 +37,12 @@ public:
             const EventDescriptor& event = events[i];
             const int column = static_cast<int>(i / perColumn);
             const int row = static_cast<int>(i % perColumn);
-            OptionButton& option =
-                addOption(optionName(i),
-                          {.caption = std::string(event.optionCaption),
-                           .rect = {24 + column * kColumnWidth, kFirstRow + row * kRow,
-                                    kColumnWidth, look::kOptionHeight}},
-                          [this, &event] { Option_Click(event); });
+            OptionButton& option = *options_.emplace_back(
+                &addOption(optionName(i),
+                           {.caption = std::string(event.optionCaption),
+                            .rect = {24 + column * kColumnWidth, kFirstRow + row * kRow,
+                                     kColumnWidth, look::kOptionHeight}},
+                           [this, &event] { Option_Click(event); }));
             option.setEnabled(!event.gated);
         }
         addLabel("Label2",
@@ -67,11 +68,13 @@ private:
         const bool enough = career().hallOfFamePoints >= kPointsForMoreEvents;
         const auto events = ordinaryEvents();
         for (std::size_t i = 0; i < events.size(); ++i) {
-            control<OptionButton>(optionName(i)).setEnabled(enough || !events[i].gated);
+            options_[i]->setEnabled(enough || !events[i].gated);
         }
         if (!enough)
             game().refuse({RefusalKind::tooFewHallOfFamePoints}, std::string(kTooFewPoints));
     }
+
+    std::vector<OptionButton*> options_;  // one for each event, in the table's order
 };
 
 }  // namespace

@@ -117,7 +117,8 @@ public:
           design_(design) {
         const int width = size().width;
         const int left = design_.header ? 32 + kHeaderWidth : 16;
-        addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
+        skill_ =
+            &addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
         if (design_.header) addHeader();
         addLabel("Label1", {.caption = "Please Choose 5 Tricks",
                             .rect = {left, 48, 250, 22},
@@ -125,9 +126,10 @@ public:
         addLabel("Label2", {.caption = "cost", .rect = {left + 164, 76, 60, look::kLabelHeight}});
         // The blank choice sits just above the first trick; picking a trick
         // moves the selection back to it.
-        addOption(std::string(kBlankChoice),
-                  {.rect = {left + 130, 98, 20, look::kOptionHeight}, .accessibleName = "no trick"})
-            .setValue(true);
+        blank_ = &addOption(
+            std::string(kBlankChoice),
+            {.rect = {left + 130, 98, 20, look::kOptionHeight}, .accessibleName = "no trick"});
+        blank_->setValue(true);
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
             const TrickRow& trick = design_.tricks[row];
             const int y = 126 + static_cast<int>(row) * kTrickRow;
@@ -135,11 +137,11 @@ public:
             addLabel("trick" + number, {.caption = std::string(trick.caption),
                                         .rect = {left, y + 3, 124, look::kLabelHeight},
                                         .labelFor = std::string(trick.option)});
-            addOption(std::string(trick.option),
-                      {.rect = {left + 130, y, 20, look::kOptionHeight},
-                       .accessibleName =
-                           std::string(trick.caption) + ", " + std::string(trick.costCaption)},
-                      [this, row] { pick(row); });
+            tricks_[row] = &addOption(std::string(trick.option),
+                                      {.rect = {left + 130, y, 20, look::kOptionHeight},
+                                       .accessibleName = std::string(trick.caption) + ", " +
+                                                         std::string(trick.costCaption)},
+                                      [this, row] { pick(row); });
             // The cost belongs to the row as much as the name does.
             addLabel("cost" + number, {.caption = std::string(trick.costCaption),
                                        .rect = {left + 164, y + 3, 80, look::kLabelHeight},
@@ -160,12 +162,13 @@ private:
                             .rect = {16, 48, kHeaderWidth, 22},
                             .font = look::arial(10, true)});
         int y = 80;
-        for (const HeaderRow& row : kHeader) {
+        for (std::size_t i = 0; i < kHeader.size(); ++i) {
+            const HeaderRow& row = kHeader[i];
             addLabel(std::string(row.label),
                      {.caption = std::string(row.caption), .rect = {16, y, kHeaderWidth, 18}});
             // Room for two lines: "English Vert Championships" or a long name.
-            addLabel(std::string(row.value),
-                     {.rect = {16, y + 18, kHeaderWidth, 36}, .wrap = true});
+            headerValues_[i] = &addLabel(std::string(row.value),
+                                         {.rect = {16, y + 18, kHeaderWidth, 36}, .wrap = true});
             y += 62;
         }
     }
@@ -180,8 +183,8 @@ private:
         }
         showSkill(design_.opening);
         if (design_.header) {
-            for (const HeaderRow& row : kHeader) {
-                control<Label>(row.value).setCaption(c.*row.field);
+            for (std::size_t i = 0; i < kHeader.size(); ++i) {
+                headerValues_[i]->setCaption(c.*kHeader[i].field);
             }
         }
         // The X-Games picks join whatever the last ordinary selection left.
@@ -201,15 +204,15 @@ private:
             .add(charged, trick.cost, Field::skillPoints)
             .add(c.skillPointsLeft, -chargedAfter, Field::skillPoints);
         if (!game().apply(change)) {
-            control<OptionButton>(kBlankChoice).setValue(true);
+            blank_->setValue(true);
             return;
         }
         (c.*design_.cost)[row] = static_cast<Integer>(trick.cost);
         // Each trick once per selection; the budget may go below 0 here, "ok"
         // is where an overspent selection is turned away.
-        control<OptionButton>(trick.option).setEnabled(false);
+        tricks_[row]->setEnabled(false);
         showSkill(kPointsLeft);
-        control<OptionButton>(kBlankChoice).setValue(true);
+        blank_->setValue(true);
     }
 
     void Command1_Click() { resetSelection(design_.chooseAgainEnding); }
@@ -237,9 +240,8 @@ private:
     }
 
     void showSkill(SkillWords words) {
-        control<Label>("Lbl").setCaption(std::string(words.before) +
-                                         numberToText(career().skillPointsLeft) +
-                                         std::string(words.after));
+        skill_->setCaption(std::string(words.before) + numberToText(career().skillPointsLeft) +
+                           std::string(words.after));
     }
 
     // Starts the selection afresh: full budget, nothing picked, trick score 0.
@@ -258,12 +260,16 @@ private:
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
             (c.*design_.charged)[row] = 0;
             (c.*design_.cost)[row] = static_cast<Integer>(design_.tricks[row].cost);
-            control<OptionButton>(design_.tricks[row].option).setEnabled(true);
+            tricks_[row]->setEnabled(true);
         }
-        control<OptionButton>(kBlankChoice).setEnabled(true);
+        blank_->setEnabled(true);
     }
 
     const TrickSelectionDesign& design_;
+    Label* skill_ = nullptr;
+    OptionButton* blank_ = nullptr;
+    std::array<OptionButton*, kTricksPerSelection> tricks_{};
+    std::array<Label*, kHeader.size()> headerValues_{};  // left empty without the header
 };
 
 }  // namespace

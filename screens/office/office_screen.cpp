@@ -46,8 +46,8 @@ public:
         addButton("Command5", {.caption = "Check Hall Of Fame Points", .rect = button(kRight, 3)},
                   [this] { Command5_Click(); });
         addLine("Line1", {kLeft, 176, 384, 0});
-        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
-        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
+        cash_ = &addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
+        hallOfFame_ = &addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
         addLine("Line2", {kLeft, 246, 384, 0});
     }
 
@@ -67,18 +67,17 @@ private:
         c.finalRun2 = 0;
         c.finalRun3 = 0;
         c.skillPoints = c.skillPointsLeft;
-        control<Label>("Label1").setCaption("");
-        control<Label>("Label2").setCaption("");
+        cash_->setCaption("");
+        hallOfFame_->setCaption("");
     }
 
     void Command4_Click() {
-        control<Label>("Label1").setCaption("You  have £ " + numberToText(career().cash) +
-                                            " in your bank account ");
+        cash_->setCaption("You  have £ " + numberToText(career().cash) + " in your bank account ");
     }
 
     void Command5_Click() {
-        control<Label>("Label2").setCaption("You  have " + numberToText(career().hallOfFamePoints) +
-                                            " points ");
+        hallOfFame_->setCaption("You  have " + numberToText(career().hallOfFamePoints) +
+                                " points ");
     }
 
     void Command6_Click() {
@@ -96,6 +95,9 @@ private:
             game().refuse({RefusalKind::notEnoughStylePoints}, std::string(kNoDemos));
         }
     }
+
+    Label* cash_ = nullptr;
+    Label* hallOfFame_ = nullptr;
 };
 
 }  // namespace
