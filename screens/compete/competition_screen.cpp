@@ -10,6 +10,7 @@
 #include "core/random_source.h"
 #include "screens/compete/compete_screens.h"
 #include "screens/look.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
@@ -19,7 +20,8 @@ constexpr std::array<std::string_view, 9> kRivals{"Rob Kessling",  "Gary Wendle"
                                                   "Leo Brackett",  "Sam Tiverly", "Neil Dorsey",
                                                   "Ray Pettigrew", "Kyle Vantor", "Danny Hale"};
 
-constexpr int kPlaces = 10;
+using rules::Arrangement;
+using rules::kPlaces;
 
 // One place of the results table: its caption (with its own uneven blanks)
 // and the label that holds the name.
@@ -41,25 +43,6 @@ constexpr std::array<Place, kPlaces> kTable{{
     {"Label5", "10th  :", "p10"},
 }};
 
-// A results table from 1st to 10th: 0 is the skater, 1 to 9 are R1 to R9.
-using Arrangement = std::array<int, kPlaces>;
-
-// The final placing by total. The tables are fixed lists, not the roster
-// with the skater slotted in.
-struct Band {
-    int upTo;
-    Arrangement table;
-    std::string_view message;
-    bool podium;  // the message goes where the event puts podium messages
-};
-constexpr std::array<Band, kBands> kBandTable{{
-    {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, "unlucky", false},
-    {15, {1, 2, 3, 4, 5, 6, 0, 8, 9, 7}, "unlucky", false},
-    {20, {1, 2, 0, 4, 5, 6, 3, 8, 9, 7}, "3rd place", true},
-    {25, {1, 0, 2, 4, 5, 6, 3, 8, 9, 7}, "2nd place", true},
-    {30, {0, 2, 1, 4, 5, 6, 3, 8, 9, 7}, "1st place", true},
-}};
-
 // Run N: its button, the label that shows it and its field in the event's
 // record. Each run hands on to the button after its own.
 struct Run {
@@ -77,14 +60,14 @@ constexpr std::array<Run, 3> kRuns{{
 // player nothing, so a part that would overflow is refused and the others are
 // still paid.
 struct PrizePart {
-    int Prize::*amount;
+    int rules::Prize::*amount;
     Integer Career::*field;
     Field name;
 };
 constexpr std::array<PrizePart, 3> kPrizeParts{{
-    {&Prize::cash, &Career::cash, Field::cash},
-    {&Prize::hallOfFamePoints, &Career::hallOfFamePoints, Field::hallOfFamePoints},
-    {&Prize::skillPoints, &Career::skillPointsLeft, Field::skillPoints},
+    {&rules::Prize::cash, &Career::cash, Field::cash},
+    {&rules::Prize::hallOfFamePoints, &Career::hallOfFamePoints, Field::hallOfFamePoints},
+    {&rules::Prize::skillPoints, &Career::skillPointsLeft, Field::skillPoints},
 }};
 
 // A run shows at most this; the record keeps the raw score.
@@ -200,14 +183,15 @@ private:
         total_->setCaption(numberToText(total));
         enableOnly(*buttons_[4]);
 
-        const Band* band = bandOf(total);
-        if (band == nullptr) return;
-        writeTable(band->table);
-        (band->podium ? podium_ : label11_)->setCaption(std::string(band->message));
-        pay((*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())]);
+        const std::optional<std::size_t> band = rules::bandFor(total);
+        if (!band) return;
+        const rules::Band& placing = rules::kBands[*band];
+        writeTable(placing.table);
+        (placing.podium ? podium_ : label11_)->setCaption(std::string(placing.message));
+        pay((*event_.prizes)[*band]);
     }
 
-    void pay(const Prize& prize) {
+    void pay(const rules::Prize& prize) {
         for (const PrizePart& part : kPrizeParts) {
             CareerChange change;
             change.add(career().*part.field, prize.*part.amount, part.name);
@@ -227,14 +211,6 @@ private:
         for (Label* run : runLabels_) run->setCaption("");
         total_->setCaption("");
         label11_->setCaption(std::string(event_.label));
-    }
-
-    // The band whose upper bound the total does not pass; none above 30.
-    static const Band* bandOf(int total) {
-        for (const Band& band : kBandTable) {
-            if (total <= band.upTo) return &band;
-        }
-        return nullptr;
     }
 
     void writeTable(const Arrangement& table) {

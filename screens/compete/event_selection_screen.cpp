@@ -4,6 +4,7 @@
 #include "core/career.h"
 #include "screens/compete/compete_screens.h"
 #include "screens/look.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
@@ -13,7 +14,6 @@ constexpr std::string_view kHint =
     "You MUST choose an Event before                           you click ok";
 constexpr std::string_view kTooFewPoints =
     "sorry you need atleast 40 or more hall of fame points to get more events";
-constexpr int kPointsForMoreEvents = 40;
 
 constexpr int kColumnWidth = 200;
 constexpr int kRow = 28;
@@ -65,7 +65,7 @@ private:
     // Every count of 40 or more opens all eight alike; below 40 the gated
     // events close again, whatever is selected among them.
     void Command2_Click() {
-        const bool enough = career().hallOfFamePoints >= kPointsForMoreEvents;
+        const bool enough = career().hallOfFamePoints >= rules::kMoreEventsFrom;
         const auto events = ordinaryEvents();
         for (std::size_t i = 0; i < events.size(); ++i) {
             options_[i]->setEnabled(enough || !events[i].gated);

@@ -7,19 +7,9 @@
 
 #include "core/career.h"
 #include "core/screen_names.h"
+#include "screens/rules.h"
 
 namespace grindstar {
-
-// What one placing band pays into the career.
-struct Prize {
-    int cash = 0;
-    int hallOfFamePoints = 0;
-    int skillPoints = 0;
-};
-
-// The five placing bands, from "10 or less" up to "26 to 30".
-inline constexpr int kBands = 5;
-using PrizeTable = std::array<Prize, kBands>;
 
 // Everything that sets one competition screen apart from the others.
 struct EventDescriptor {
@@ -32,7 +22,7 @@ struct EventDescriptor {
     std::string_view subtitleText = {};
     int subtitleRightBlanks = 0;
     RunScores Career::*scores;  // the run-score record it writes
-    const PrizeTable* prizes;
+    const rules::PrizeTable* prizes;
     std::string_view podiumMessageLabel = "Label11";  // where "3rd place" .. "1st place" go
     ScreenName next = screens::Form11;                // the screen "Continue" opens
 };

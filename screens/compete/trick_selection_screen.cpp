@@ -8,20 +8,10 @@
 #include "core/convert.h"
 #include "screens/compete/compete_screens.h"
 #include "screens/look.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
-
-// One trick on offer: its caption, its option button, what it costs in
-// skill points and what it adds to the trick score.
-struct TrickRow {
-    std::string_view caption;
-    std::string_view option;
-    std::string_view costCaption;
-    int cost;
-    int score;
-};
-using TrickTable = std::array<TrickRow, kTricksPerSelection>;
 
 // The skill label is always "before" + a number + "after".
 struct SkillWords {
@@ -32,7 +22,7 @@ struct SkillWords {
 struct TrickSelectionDesign {
     ScreenName name;
     std::string_view caption;
-    TrickTable tricks;
+    const rules::TrickTable& tricks;
     bool header;                     // skater, sponsor, setup and event beside the tricks
     std::optional<int> fixedBudget;  // a budget of its own, whatever the career held
     TrickFields Career::*cost;
@@ -54,13 +44,7 @@ constexpr std::string_view kOverBudget =
 constexpr TrickSelectionDesign kTrickSelection{
     .name = screens::form5,
     .caption = "Grindstar by the Grindstar team",
-    .tricks = {{{"Ollie", "Option1", "1 point", 1, 1},
-                {"Kickflip", "Option2", "2 points", 2, 2},
-                {"heelflip", "Option3", "2 points", 2, 2},
-                {"Ollie 180", "Option4", "2 points", 2, 2},
-                {"Ollie 360", "Option5", "4 points", 4, 4},
-                {"Varial Heelflip", "Option6", "4 points", 4, 4},
-                {"Varial Kickflip", "Option7", "4 points", 4, 4}}},
+    .tricks = rules::kTricks,
     .header = true,
     .fixedBudget = std::nullopt,
     .cost = &Career::trickCost,
@@ -74,15 +58,9 @@ constexpr TrickSelectionDesign kTrickSelection{
 constexpr TrickSelectionDesign kXGamesTrickSelection{
     .name = screens::Form16,
     .caption = "The X-Games",
-    .tricks = {{{"360 spin", "Option1", "1 point", 1, 1},
-                {"540 spin", "Option2", "2 points", 2, 2},
-                {"720 spin", "Option3", "2 points", 2, 2},
-                {"900 spin", "Option4", "5 points", 5, 5},
-                {"Double HFlip", "Option5", "4 points", 4, 4},
-                {"Double KFlip", "Option6", "4 points", 4, 4},
-                {"KFlip Mctwist", "Option7", "4 points", 4, 4}}},
+    .tricks = rules::kXGamesTricks,
     .header = false,
-    .fixedBudget = 16,
+    .fixedBudget = rules::kXGamesBudget,
     .cost = &Career::xGamesTrickCost,
     .charged = &Career::xGamesTrickCharged,
     .opening = {"You have ", " points to spend on tricks."},
@@ -131,7 +109,7 @@ public:
             {.rect = {left + 130, 98, 20, look::kOptionHeight}, .accessibleName = "no trick"});
         blank_->setValue(true);
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
-            const TrickRow& trick = design_.tricks[row];
+            const rules::Trick& trick = design_.tricks[row];
             const int y = 126 + static_cast<int>(row) * kTrickRow;
             const std::string number = std::to_string(row + 1);
             addLabel("trick" + number, {.caption = std::string(trick.caption),
@@ -192,7 +170,7 @@ private:
     }
 
     void pick(std::size_t row) {
-        const TrickRow& trick = design_.tricks[row];
+        const rules::Trick& trick = design_.tricks[row];
         Career& c = career();
         Integer& charged = (c.*design_.charged)[row];
         // The budget pays the trick's running charge, not its cost: the two

@@ -6,14 +6,13 @@
 #include "screens/compete/events.h"
 #include "screens/look.h"
 #include "screens/office/office_screens.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
 
-// Television needs more than this many TV points.
-constexpr int kTelevisionAbove = 150;
-// Sponsor demos need at least this many style points.
-constexpr int kDemosFrom = 50;
+using rules::kDemosFrom;
+using rules::kTelevisionAbove;
 
 constexpr std::string_view kNoTelevision =
     "sorry you do not have enough tv points to do demos. you need to do more demos ";
