@@ -22,8 +22,8 @@ struct Rect {
 // An empty family is the game's ordinary face; "Arial" and "Lucida Console"
 // are the two the screens ask for by name.
 struct Font {
-    std::string_view family;  // a face's name, never player text
-    int pointSize = 0;        // 0: the ordinary size
+    std::string_view family = {};  // a face's name, never player text
+    int pointSize = 0;             // 0: the ordinary size
     bool bold = false;
 };
 
@@ -113,9 +113,9 @@ private:
 };
 
 struct ButtonDesign {
-    std::string caption;
-    Rect rect;
-    Font font;
+    std::string caption = {};
+    Rect rect = {};
+    Font font = {};
 };
 
 class CommandButton final : public CaptionedControl {
@@ -129,8 +129,8 @@ private:
 };
 
 struct OptionDesign {
-    std::string caption;
-    Rect rect;
+    std::string caption = {};
+    Rect rect = {};
     std::string container = {};  // empty: the screen itself; otherwise a frame's name
     Font font = {};
     std::string accessibleName = {};  // where neither caption nor label says enough
@@ -159,8 +159,8 @@ private:
 };
 
 struct TextBoxDesign {
-    Rect rect;
-    Font font;
+    Rect rect = {};
+    Font font = {};
 };
 
 // A single-line text box without a length limit.
@@ -178,8 +178,8 @@ private:
 };
 
 struct FrameDesign {
-    std::string caption;
-    Rect rect;
+    std::string caption = {};
+    Rect rect = {};
 };
 
 class Frame final : public CaptionedControl {

@@ -23,7 +23,7 @@ enum class RefusalKind {
 
 struct Refusal {
     RefusalKind kind;
-    std::optional<Field> field;  // the field that would have overflowed
+    std::optional<Field> field = std::nullopt;  // the field that would have overflowed
 
     bool operator==(const Refusal&) const = default;
 };

@@ -52,10 +52,12 @@ public:
         addLabel("Label1",
                  {.caption = "Demos", .rect = {16, 10, 300, 32}, .font = look::arial(18, true)});
         addFrame("Frame1", {.caption = "Demos available", .rect = {16, 50, 388, 150}});
-        for (const Demo& demo : kDemos) {
-            addOption(std::string(demo.option), {.caption = std::string(demo.caption),
-                                                 .rect = demo.place,
-                                                 .container = std::string(demo.container)});
+        for (std::size_t i = 0; i < kDemos.size(); ++i) {
+            const Demo& demo = kDemos[i];
+            options_[i] =
+                &addOption(std::string(demo.option), {.caption = std::string(demo.caption),
+                                                      .rect = demo.place,
+                                                      .container = std::string(demo.container)});
         }
         addButton("Command1", {.caption = "do demo", .rect = {16, 216, 120, 34}},
                   [this] { Command1_Click(); });
@@ -73,8 +75,9 @@ private:
                           "sorry dont have enough cash.  try competing.");
             return;
         }
-        for (const Demo& demo : kDemos) {
-            OptionButton& option = control<OptionButton>(demo.option);
+        for (std::size_t i = 0; i < kDemos.size(); ++i) {
+            const Demo& demo = kDemos[i];
+            OptionButton& option = *options_[i];
             if (!option.value()) continue;
             CareerChange change;
             change.add(career().cash, demo.amount, Field::cash)
@@ -87,6 +90,8 @@ private:
     }
 
     void Command2_Click() { moveTo(kOfficeScreen); }
+
+    std::array<OptionButton*, kDemos.size()> options_{};
 };
 
 }  // namespace

@@ -62,9 +62,11 @@ public:
         addLabel("Label1", {.caption = "Practice Tricks",
                             .rect = {16, 10, 300, 32},
                             .font = look::arial(18, true)});
-        for (const Practice& practice : kPractices) {
-            addOption(std::string(practice.option),
-                      {.caption = std::string(practice.caption), .rect = practice.place});
+        for (std::size_t i = 0; i < kPractices.size(); ++i) {
+            const Practice& practice = kPractices[i];
+            options_[i] =
+                &addOption(std::string(practice.option),
+                           {.caption = std::string(practice.caption), .rect = practice.place});
         }
         addButton("Command1", {.caption = "Learn Trick", .rect = {16, 236, 130, 34}},
                   [this] { Command1_Click(); });
@@ -81,8 +83,8 @@ public:
 
 private:
     const Practice* selected() const {
-        for (const Practice& practice : kPractices) {
-            if (control<OptionButton>(practice.option).value()) return &practice;
+        for (std::size_t i = 0; i < kPractices.size(); ++i) {
+            if (options_[i]->value()) return &kPractices[i];
         }
         return nullptr;
     }
@@ -108,6 +110,8 @@ private:
     }
 
     void Command2_Click() { moveTo(kOfficeScreen); }
+
+    std::array<OptionButton*, kPractices.size()> options_{};
 };
 
 }  // namespace

@@ -102,7 +102,7 @@ public:
                  .rect = {kItemLeft + i * kItemPitch, priceTop, kItemWidth, look::kLabelHeight}});
         }
         for (int i = 0; i < 4; ++i) {
-            addOption(
+            items_[i] = &addOption(
                 "Option" + std::to_string(i + 1),
                 {.caption = std::string(design_.items[i].caption),
                  .rect = {kItemLeft + i * kItemPitch, optionTop, kItemWidth, look::kOptionHeight},
@@ -116,10 +116,8 @@ public:
 
 private:
     const ShopItem* selected() const {
-        for (int i = 0; i < 4; ++i) {
-            if (control<OptionButton>("Option" + std::to_string(i + 1)).value()) {
-                return &design_.items[i];
-            }
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i]->value()) return &design_.items[i];
         }
         return nullptr;
     }
@@ -144,6 +142,7 @@ private:
     void Command2_Click() { moveTo(kOfficeScreen); }
 
     const ShopDesign& design_;
+    std::array<OptionButton*, 4> items_{};
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/random_source.h"
 #include "screens/compete/compete_screens.h"
 #include "screens/look.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
@@ -19,7 +20,8 @@ constexpr std::array<std::string_view, 9> kRivals{"Rob Kessling",  "Gary Wendle"
                                                   "Leo Brackett",  "Sam Tiverly", "Neil Dorsey",
                                                   "Ray Pettigrew", "Kyle Vantor", "Danny Hale"};
 
-constexpr int kPlaces = 10;
+using rules::Arrangement;
+using rules::kPlaces;
 
 // One place of the results table: its caption (with its own uneven blanks)
 // and the label that holds the name.
@@ -41,55 +43,32 @@ constexpr std::array<Place, kPlaces> kTable{{
     {"Label5", "10th  :", "p10"},
 }};
 
-// A results table from 1st to 10th: 0 is the skater, 1 to 9 are R1 to R9.
-using Arrangement = std::array<int, kPlaces>;
-
-// The final placing by total. The tables are fixed lists, not the roster
-// with the skater slotted in.
-struct Band {
-    int upTo;
-    Arrangement table;
-    std::string_view message;
-    bool podium;  // the message goes where the event puts podium messages
-};
-constexpr std::array<Band, kBands> kBandTable{{
-    {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, "unlucky", false},
-    {15, {1, 2, 3, 4, 5, 6, 0, 8, 9, 7}, "unlucky", false},
-    {20, {1, 2, 0, 4, 5, 6, 3, 8, 9, 7}, "3rd place", true},
-    {25, {1, 0, 2, 4, 5, 6, 3, 8, 9, 7}, "2nd place", true},
-    {30, {0, 2, 1, 4, 5, 6, 3, 8, 9, 7}, "1st place", true},
-}};
-
-// Run N: its button, the label that shows it, its field in the event's
-// record, and the button it hands on to.
+// Run N: its button, the label that shows it and its field in the event's
+// record. Each run hands on to the button after its own.
 struct Run {
     std::string_view button;
     std::string_view label;
     Integer RunScores::*field;
-    std::string_view next;
 };
 constexpr std::array<Run, 3> kRuns{{
-    {"Command1", "run1", &RunScores::run1, "Command2"},
-    {"Command2", "run2", &RunScores::run2, "Command3"},
-    {"Command3", "run3", &RunScores::run3, "Command4"},
+    {"Command1", "run1", &RunScores::run1},
+    {"Command2", "run2", &RunScores::run2},
+    {"Command3", "run3", &RunScores::run3},
 }};
 
 // A prize's three parts, paid in this order, each on its own: they cost the
 // player nothing, so a part that would overflow is refused and the others are
 // still paid.
 struct PrizePart {
-    int Prize::*amount;
+    int rules::Prize::*amount;
     Integer Career::*field;
     Field name;
 };
 constexpr std::array<PrizePart, 3> kPrizeParts{{
-    {&Prize::cash, &Career::cash, Field::cash},
-    {&Prize::hallOfFamePoints, &Career::hallOfFamePoints, Field::hallOfFamePoints},
-    {&Prize::skillPoints, &Career::skillPointsLeft, Field::skillPoints},
+    {&rules::Prize::cash, &Career::cash, Field::cash},
+    {&rules::Prize::hallOfFamePoints, &Career::hallOfFamePoints, Field::hallOfFamePoints},
+    {&rules::Prize::skillPoints, &Career::skillPointsLeft, Field::skillPoints},
 }};
-
-constexpr std::array<std::string_view, 5> kButtons{"Command1", "Command2", "Command3", "Command4",
-                                                   "Command5"};
 
 // A run shows at most this; the record keeps the raw score.
 constexpr Integer kShownCap = 10;
@@ -116,9 +95,9 @@ class CompetitionScreen final : public Screen {
 public:
     CompetitionScreen(Game& game, const EventDescriptor& event)
         : Screen(game, event.screen, "Grindstar ", {560, 440}), event_(event) {
-        addLabel("Label11", {.caption = std::string(event_.label),
-                             .rect = {16, 4, 528, 54},
-                             .font = look::lucidaConsole(33)});
+        label11_ = &addLabel("Label11", {.caption = std::string(event_.label),
+                                         .rect = {16, 4, 528, 54},
+                                         .font = look::lucidaConsole(33)});
         addLabel("Label12", {.caption = subtitle(event_), .rect = {16, 60, 528, 18}});
         addLine("Line1", {16, 84, 528, 0});
 
@@ -131,7 +110,7 @@ public:
             const int y = 120 + i * 24;
             addLabel(std::string(place.captionLabel),
                      {.caption = std::string(place.caption), .rect = {16, y, 56, 18}});
-            addLabel(std::string(place.nameLabel), {.rect = {76, y, 260, 18}});
+            names_[i] = &addLabel(std::string(place.nameLabel), {.rect = {76, y, 260, 18}});
         }
         addLine("Line3", {352, 90, 0, 270});
 
@@ -139,19 +118,25 @@ public:
         for (int i = 0; i < 3; ++i) {
             const Run& run = kRuns[i];
             const int y = 92 + i * 66;
-            addButton(std::string(run.button),
-                      {.caption = "run " + std::to_string(i + 1), .rect = {376, y, 168, 28}},
-                      [this, i] { runClick(kRuns[i]); });
-            addLabel(std::string(run.label),
-                     {.rect = {376, y + 32, 168, 20}, .font = look::arial(11, true)});
+            buttons_[i] =
+                &addButton(std::string(run.button),
+                           {.caption = "run " + std::to_string(i + 1), .rect = {376, y, 168, 28}},
+                           [this, i] { runClick(static_cast<std::size_t>(i)); });
+            runLabels_[i] = &addLabel(std::string(run.label), {.rect = {376, y + 32, 168, 20},
+                                                               .font = look::arial(11, true)});
         }
-        addButton("Command4", {.caption = "Final Score", .rect = {376, 290, 168, 28}},
-                  [this] { Command4_Click(); });
-        addLabel("scorelbl", {.rect = {376, 322, 168, 20}, .font = look::arial(11, true)});
+        buttons_[3] =
+            &addButton("Command4", {.caption = "Final Score", .rect = {376, 290, 168, 28}},
+                       [this] { Command4_Click(); });
+        total_ =
+            &addLabel("scorelbl", {.rect = {376, 322, 168, 20}, .font = look::arial(11, true)});
 
         addLine("Line4", {16, 372, 528, 0});
-        addButton("Command5", {.caption = "Continue", .rect = {16, 384, 528, 36}},
-                  [this] { Command5_Click(); });
+        buttons_[4] = &addButton("Command5", {.caption = "Continue", .rect = {16, 384, 528, 36}},
+                                 [this] { Command5_Click(); });
+        // The event names the label its podium messages go to; a name the
+        // screen lacks stops it being built.
+        podium_ = &control<Label>(event_.podiumMessageLabel);
     }
 
 private:
@@ -159,20 +144,21 @@ private:
 
     void Form_Load() override {
         writeTable(skaterAt(kPlaces));
-        enableOnly("Command1");
+        enableOnly(*buttons_[0]);
     }
 
     // One draw per run; the product is formed from the single-precision
     // trick score and draw, then rounded half to even.
-    void runClick(const Run& run) {
+    void runClick(std::size_t index) {
+        const Run& run = kRuns[index];
         const float draw = game().random().next();
         const double product = static_cast<double>(static_cast<float>(career().trickScore)) *
                                static_cast<double>(draw);
         const Integer score = realToNumber(product);
         scores().*run.field = score;
-        Label& shown = control<Label>(run.label);
+        Label& shown = *runLabels_[index];
         shown.setCaption(numberToText(score));
-        enableOnly(run.next);
+        enableOnly(*buttons_[index + 1]);
         const std::optional<int> place = provisionalPlace(score);
         if (!place) return;
         writeTable(skaterAt(*place));
@@ -185,7 +171,7 @@ private:
         std::array<Integer, 3> shown{};
         int total = 0;
         for (std::size_t i = 0; i < kRuns.size(); ++i) {
-            shown[i] = textToNumber(control<Label>(kRuns[i].label).caption());
+            shown[i] = textToNumber(runLabels_[i]->caption());
             total += shown[i];
         }
         if (!fitsInteger(total)) throw OverflowError();
@@ -194,18 +180,18 @@ private:
         career().finalRun3 = shown[2];
         scores().total = static_cast<Integer>(total);
 
-        control<Label>("scorelbl").setCaption(numberToText(total));
-        enableOnly("Command5");
+        total_->setCaption(numberToText(total));
+        enableOnly(*buttons_[4]);
 
-        const Band* band = bandOf(total);
-        if (band == nullptr) return;
-        writeTable(band->table);
-        control<Label>(band->podium ? event_.podiumMessageLabel : "Label11")
-            .setCaption(std::string(band->message));
-        pay((*event_.prizes)[static_cast<std::size_t>(band - kBandTable.data())]);
+        const std::optional<std::size_t> band = rules::bandFor(total);
+        if (!band) return;
+        const rules::Band& placing = rules::kBands[*band];
+        writeTable(placing.table);
+        (placing.podium ? podium_ : label11_)->setCaption(std::string(placing.message));
+        pay((*event_.prizes)[*band]);
     }
 
-    void pay(const Prize& prize) {
+    void pay(const rules::Prize& prize) {
         for (const PrizePart& part : kPrizeParts) {
             CareerChange change;
             change.add(career().*part.field, prize.*part.amount, part.name);
@@ -221,35 +207,31 @@ private:
     void Command5_Click() {
         moveTo(event_.next);
         writeTable(skaterAt(kPlaces));
-        enableOnly("Command1");
-        for (const Run& run : kRuns) control<Label>(run.label).setCaption("");
-        control<Label>("scorelbl").setCaption("");
-        control<Label>("Label11").setCaption(std::string(event_.label));
-    }
-
-    // The band whose upper bound the total does not pass; none above 30.
-    static const Band* bandOf(int total) {
-        for (const Band& band : kBandTable) {
-            if (total <= band.upTo) return &band;
-        }
-        return nullptr;
+        enableOnly(*buttons_[0]);
+        for (Label* run : runLabels_) run->setCaption("");
+        total_->setCaption("");
+        label11_->setCaption(std::string(event_.label));
     }
 
     void writeTable(const Arrangement& table) {
         for (int i = 0; i < kPlaces; ++i) {
             const int who = table[i];
-            control<Label>(kTable[i].nameLabel)
-                .setCaption(who == 0 ? career().skaterName : std::string(kRivals[who - 1]));
+            names_[i]->setCaption(who == 0 ? career().skaterName : std::string(kRivals[who - 1]));
         }
     }
 
     // Only one of the five buttons is ever enabled.
-    void enableOnly(std::string_view button) {
-        for (std::string_view each : kButtons)
-            control<CommandButton>(each).setEnabled(each == button);
+    void enableOnly(const CommandButton& button) {
+        for (CommandButton* each : buttons_) each->setEnabled(each == &button);
     }
 
     const EventDescriptor& event_;
+    Label* label11_ = nullptr;  // the event's name, and where an unlucky placing goes
+    Label* podium_ = nullptr;   // where the event puts "3rd place" .. "1st place"
+    std::array<Label*, kPlaces> names_{};
+    std::array<CommandButton*, 5> buttons_{};  // run 1 to 3, "Final Score", "Continue"
+    std::array<Label*, kRuns.size()> runLabels_{};
+    Label* total_ = nullptr;
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "core/career.h"
 #include "screens/compete/compete_screens.h"
 #include "screens/look.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
@@ -12,7 +14,6 @@ constexpr std::string_view kHint =
     "You MUST choose an Event before                           you click ok";
 constexpr std::string_view kTooFewPoints =
     "sorry you need atleast 40 or more hall of fame points to get more events";
-constexpr int kPointsForMoreEvents = 40;
 
 constexpr int kColumnWidth = 200;
 constexpr int kRow = 28;
@@ -36,12 +37,12 @@ public:
             const EventDescriptor& event = events[i];
             const int column = static_cast<int>(i / perColumn);
             const int row = static_cast<int>(i % perColumn);
-            OptionButton& option =
-                addOption(optionName(i),
-                          {.caption = std::string(event.optionCaption),
-                           .rect = {24 + column * kColumnWidth, kFirstRow + row * kRow,
-                                    kColumnWidth, look::kOptionHeight}},
-                          [this, &event] { Option_Click(event); });
+            OptionButton& option = *options_.emplace_back(
+                &addOption(optionName(i),
+                           {.caption = std::string(event.optionCaption),
+                            .rect = {24 + column * kColumnWidth, kFirstRow + row * kRow,
+                                     kColumnWidth, look::kOptionHeight}},
+                           [this, &event] { Option_Click(event); }));
             option.setEnabled(!event.gated);
         }
         addLabel("Label2",
@@ -64,14 +65,16 @@ private:
     // Every count of 40 or more opens all eight alike; below 40 the gated
     // events close again, whatever is selected among them.
     void Command2_Click() {
-        const bool enough = career().hallOfFamePoints >= kPointsForMoreEvents;
+        const bool enough = career().hallOfFamePoints >= rules::kMoreEventsFrom;
         const auto events = ordinaryEvents();
         for (std::size_t i = 0; i < events.size(); ++i) {
-            control<OptionButton>(optionName(i)).setEnabled(enough || !events[i].gated);
+            options_[i]->setEnabled(enough || !events[i].gated);
         }
         if (!enough)
             game().refuse({RefusalKind::tooFewHallOfFamePoints}, std::string(kTooFewPoints));
     }
+
+    std::vector<OptionButton*> options_;  // one for each event, in the table's order
 };
 
 }  // namespace

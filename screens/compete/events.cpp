@@ -5,13 +5,9 @@
 namespace grindstar {
 namespace {
 
-// cash / hall of fame / skill points, by band: up to 10, 15, 20, 25, 30.
-constexpr PrizeTable kOrdinaryPrizes{
-    {{0, 0, 10}, {0, 0, 10}, {5, 5, 12}, {8, 8, 15}, {10, 10, 20}}};
-// "Vert Comp" pays second place's hall of fame points twice.
-constexpr PrizeTable kVertPrizes{{{0, 0, 10}, {0, 0, 10}, {5, 5, 12}, {8, 16, 15}, {10, 10, 20}}};
-constexpr PrizeTable kXGamesPrizes{
-    {{0, 0, 10}, {0, 0, 10}, {40, 40, 40}, {50, 50, 50}, {100, 100, 100}}};
+using rules::kOrdinaryPrizes;
+using rules::kVertPrizes;
+using rules::kXGamesPrizes;
 
 // Each pays its prize and hands on to the office; its placing message goes
 // where the event's name stood.

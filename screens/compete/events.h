@@ -7,32 +7,22 @@
 
 #include "core/career.h"
 #include "core/screen_names.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 
-// What one placing band pays into the career.
-struct Prize {
-    int cash = 0;
-    int hallOfFamePoints = 0;
-    int skillPoints = 0;
-};
-
-// The five placing bands, from "10 or less" up to "26 to 30".
-inline constexpr int kBands = 5;
-using PrizeTable = std::array<Prize, kBands>;
-
 // Everything that sets one competition screen apart from the others.
 struct EventDescriptor {
-    ScreenName screen;               // the competition screen
-    std::string_view eventName;      // the exact eventName that opens it; empty for the X-Games
-    std::string_view optionCaption;  // its caption on event selection; empty for the X-Games
-    bool gated = false;              // opened by "Check for others" only
-    std::string_view label;          // Label11 at load and after "Continue"
-    int subtitleLeftBlanks = 0;      // Label12: blanks, text, blanks
-    std::string_view subtitleText;
+    ScreenName screen;                // the competition screen
+    std::string_view eventName = {};  // the exact eventName that opens it; empty for the X-Games
+    std::string_view optionCaption = {};  // its caption on event selection; empty for the X-Games
+    bool gated = false;                   // opened by "Check for others" only
+    std::string_view label = {};          // Label11 at load and after "Continue"
+    int subtitleLeftBlanks = 0;           // Label12: blanks, text, blanks
+    std::string_view subtitleText = {};
     int subtitleRightBlanks = 0;
     RunScores Career::*scores;  // the run-score record it writes
-    const PrizeTable* prizes;
+    const rules::PrizeTable* prizes;
     std::string_view podiumMessageLabel = "Label11";  // where "3rd place" .. "1st place" go
     ScreenName next = screens::Form11;                // the screen "Continue" opens
 };

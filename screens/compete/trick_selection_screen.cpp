@@ -8,20 +8,10 @@
 #include "core/convert.h"
 #include "screens/compete/compete_screens.h"
 #include "screens/look.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
-
-// One trick on offer: its caption, its option button, what it costs in
-// skill points and what it adds to the trick score.
-struct TrickRow {
-    std::string_view caption;
-    std::string_view option;
-    std::string_view costCaption;
-    int cost;
-    int score;
-};
-using TrickTable = std::array<TrickRow, kTricksPerSelection>;
 
 // The skill label is always "before" + a number + "after".
 struct SkillWords {
@@ -32,7 +22,7 @@ struct SkillWords {
 struct TrickSelectionDesign {
     ScreenName name;
     std::string_view caption;
-    TrickTable tricks;
+    const rules::TrickTable& tricks;
     bool header;                     // skater, sponsor, setup and event beside the tricks
     std::optional<int> fixedBudget;  // a budget of its own, whatever the career held
     TrickFields Career::*cost;
@@ -54,13 +44,7 @@ constexpr std::string_view kOverBudget =
 constexpr TrickSelectionDesign kTrickSelection{
     .name = screens::form5,
     .caption = "Grindstar by the Grindstar team",
-    .tricks = {{{"Ollie", "Option1", "1 point", 1, 1},
-                {"Kickflip", "Option2", "2 points", 2, 2},
-                {"heelflip", "Option3", "2 points", 2, 2},
-                {"Ollie 180", "Option4", "2 points", 2, 2},
-                {"Ollie 360", "Option5", "4 points", 4, 4},
-                {"Varial Heelflip", "Option6", "4 points", 4, 4},
-                {"Varial Kickflip", "Option7", "4 points", 4, 4}}},
+    .tricks = rules::kTricks,
     .header = true,
     .fixedBudget = std::nullopt,
     .cost = &Career::trickCost,
@@ -74,15 +58,9 @@ constexpr TrickSelectionDesign kTrickSelection{
 constexpr TrickSelectionDesign kXGamesTrickSelection{
     .name = screens::Form16,
     .caption = "The X-Games",
-    .tricks = {{{"360 spin", "Option1", "1 point", 1, 1},
-                {"540 spin", "Option2", "2 points", 2, 2},
-                {"720 spin", "Option3", "2 points", 2, 2},
-                {"900 spin", "Option4", "5 points", 5, 5},
-                {"Double HFlip", "Option5", "4 points", 4, 4},
-                {"Double KFlip", "Option6", "4 points", 4, 4},
-                {"KFlip Mctwist", "Option7", "4 points", 4, 4}}},
+    .tricks = rules::kXGamesTricks,
     .header = false,
-    .fixedBudget = 16,
+    .fixedBudget = rules::kXGamesBudget,
     .cost = &Career::xGamesTrickCost,
     .charged = &Career::xGamesTrickCharged,
     .opening = {"You have ", " points to spend on tricks."},
@@ -117,7 +95,8 @@ public:
           design_(design) {
         const int width = size().width;
         const int left = design_.header ? 32 + kHeaderWidth : 16;
-        addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
+        skill_ =
+            &addLabel("Lbl", {.rect = {16, 12, width - 32, 22}, .font = look::arial(10, true)});
         if (design_.header) addHeader();
         addLabel("Label1", {.caption = "Please Choose 5 Tricks",
                             .rect = {left, 48, 250, 22},
@@ -125,21 +104,22 @@ public:
         addLabel("Label2", {.caption = "cost", .rect = {left + 164, 76, 60, look::kLabelHeight}});
         // The blank choice sits just above the first trick; picking a trick
         // moves the selection back to it.
-        addOption(std::string(kBlankChoice),
-                  {.rect = {left + 130, 98, 20, look::kOptionHeight}, .accessibleName = "no trick"})
-            .setValue(true);
+        blank_ = &addOption(
+            std::string(kBlankChoice),
+            {.rect = {left + 130, 98, 20, look::kOptionHeight}, .accessibleName = "no trick"});
+        blank_->setValue(true);
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
-            const TrickRow& trick = design_.tricks[row];
+            const rules::Trick& trick = design_.tricks[row];
             const int y = 126 + static_cast<int>(row) * kTrickRow;
             const std::string number = std::to_string(row + 1);
             addLabel("trick" + number, {.caption = std::string(trick.caption),
                                         .rect = {left, y + 3, 124, look::kLabelHeight},
                                         .labelFor = std::string(trick.option)});
-            addOption(std::string(trick.option),
-                      {.rect = {left + 130, y, 20, look::kOptionHeight},
-                       .accessibleName =
-                           std::string(trick.caption) + ", " + std::string(trick.costCaption)},
-                      [this, row] { pick(row); });
+            tricks_[row] = &addOption(std::string(trick.option),
+                                      {.rect = {left + 130, y, 20, look::kOptionHeight},
+                                       .accessibleName = std::string(trick.caption) + ", " +
+                                                         std::string(trick.costCaption)},
+                                      [this, row] { pick(row); });
             // The cost belongs to the row as much as the name does.
             addLabel("cost" + number, {.caption = std::string(trick.costCaption),
                                        .rect = {left + 164, y + 3, 80, look::kLabelHeight},
@@ -160,12 +140,13 @@ private:
                             .rect = {16, 48, kHeaderWidth, 22},
                             .font = look::arial(10, true)});
         int y = 80;
-        for (const HeaderRow& row : kHeader) {
+        for (std::size_t i = 0; i < kHeader.size(); ++i) {
+            const HeaderRow& row = kHeader[i];
             addLabel(std::string(row.label),
                      {.caption = std::string(row.caption), .rect = {16, y, kHeaderWidth, 18}});
             // Room for two lines: "English Vert Championships" or a long name.
-            addLabel(std::string(row.value),
-                     {.rect = {16, y + 18, kHeaderWidth, 36}, .wrap = true});
+            headerValues_[i] = &addLabel(std::string(row.value),
+                                         {.rect = {16, y + 18, kHeaderWidth, 36}, .wrap = true});
             y += 62;
         }
     }
@@ -180,8 +161,8 @@ private:
         }
         showSkill(design_.opening);
         if (design_.header) {
-            for (const HeaderRow& row : kHeader) {
-                control<Label>(row.value).setCaption(c.*row.field);
+            for (std::size_t i = 0; i < kHeader.size(); ++i) {
+                headerValues_[i]->setCaption(c.*kHeader[i].field);
             }
         }
         // The X-Games picks join whatever the last ordinary selection left.
@@ -189,7 +170,7 @@ private:
     }
 
     void pick(std::size_t row) {
-        const TrickRow& trick = design_.tricks[row];
+        const rules::Trick& trick = design_.tricks[row];
         Career& c = career();
         Integer& charged = (c.*design_.charged)[row];
         // The budget pays the trick's running charge, not its cost: the two
@@ -201,15 +182,15 @@ private:
             .add(charged, trick.cost, Field::skillPoints)
             .add(c.skillPointsLeft, -chargedAfter, Field::skillPoints);
         if (!game().apply(change)) {
-            control<OptionButton>(kBlankChoice).setValue(true);
+            blank_->setValue(true);
             return;
         }
         (c.*design_.cost)[row] = static_cast<Integer>(trick.cost);
         // Each trick once per selection; the budget may go below 0 here, "ok"
         // is where an overspent selection is turned away.
-        control<OptionButton>(trick.option).setEnabled(false);
+        tricks_[row]->setEnabled(false);
         showSkill(kPointsLeft);
-        control<OptionButton>(kBlankChoice).setValue(true);
+        blank_->setValue(true);
     }
 
     void Command1_Click() { resetSelection(design_.chooseAgainEnding); }
@@ -237,9 +218,8 @@ private:
     }
 
     void showSkill(SkillWords words) {
-        control<Label>("Lbl").setCaption(std::string(words.before) +
-                                         numberToText(career().skillPointsLeft) +
-                                         std::string(words.after));
+        skill_->setCaption(std::string(words.before) + numberToText(career().skillPointsLeft) +
+                           std::string(words.after));
     }
 
     // Starts the selection afresh: full budget, nothing picked, trick score 0.
@@ -258,12 +238,16 @@ private:
         for (std::size_t row = 0; row < design_.tricks.size(); ++row) {
             (c.*design_.charged)[row] = 0;
             (c.*design_.cost)[row] = static_cast<Integer>(design_.tricks[row].cost);
-            control<OptionButton>(design_.tricks[row].option).setEnabled(true);
+            tricks_[row]->setEnabled(true);
         }
-        control<OptionButton>(kBlankChoice).setEnabled(true);
+        blank_->setEnabled(true);
     }
 
     const TrickSelectionDesign& design_;
+    Label* skill_ = nullptr;
+    OptionButton* blank_ = nullptr;
+    std::array<OptionButton*, kTricksPerSelection> tricks_{};
+    std::array<Label*, kHeader.size()> headerValues_{};  // left empty without the header
 };
 
 }  // namespace

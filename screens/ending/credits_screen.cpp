@@ -33,7 +33,7 @@ public:
         addLine("Line2", {16, 168, 408, 0});
         addButton("Command1", {.caption = "exit", .rect = {170, 184, 100, 34}},
                   [this] { Command1_Click(); });
-        addTimer("TimerCaption", [this] { TimerCaption_Timer(); });
+        timer_ = &addTimer("TimerCaption", [this] { TimerCaption_Timer(); });
     }
 
 private:
@@ -46,9 +46,8 @@ private:
     void ScrollCaption(bool Init) {
         if (Init) {
             scrollPos = 0;
-            Timer& timer = control<Timer>("TimerCaption");
-            timer.setEnabled(true);
-            timer.setInterval(kScrollInterval);
+            timer_->setEnabled(true);
+            timer_->setInterval(kScrollInterval);
         }
         const std::string scrollText = std::string(kApplicationTitle) + std::string(kCreditPhrase);
         if (visible()) {
@@ -69,6 +68,7 @@ private:
 
     void Command1_Click() { game().end(); }
 
+    Timer* timer_ = nullptr;
     Integer scrollPos = 0;
 };
 

@@ -47,10 +47,10 @@ public:
         addButton("Command2", {.caption = "Continue", .rect = {16, 132, 256, 40}},
                   [this] { Command2_Click(); });
         addLabel("Label2", {.rect = {304, 72, 160, look::kLabelHeight}});
-        addLabel("Label3", {.rect = {304, 96, 160, 22}, .font = look::arial(12, true)});
+        score_ = &addLabel("Label3", {.rect = {304, 96, 160, 22}, .font = look::arial(12, true)});
         addLabel("Label4",
                  {.caption = "Grindstar Rank:", .rect = {304, 128, 150, look::kLabelHeight}});
-        addLabel("code", {.rect = {304, 150, 160, 22}, .font = look::arial(12, true)});
+        rank_ = &addLabel("code", {.rect = {304, 150, 160, 22}, .font = look::arial(12, true)});
         addLine("Line1", {288, 68, 0, 112});
     }
 
@@ -61,11 +61,14 @@ private:
         const Career& c = career();
         const long long score = static_cast<long long>(c.stylePoints) + c.tvPoints + c.cash +
                                 c.hallOfFamePoints + c.skillPointsLeft;
-        control<Label>("Label3").setCaption(numberToText(score));
-        control<Label>("code").setCaption(std::string(rankFor(score)));
+        score_->setCaption(numberToText(score));
+        rank_->setCaption(std::string(rankFor(score)));
     }
 
     void Command2_Click() { moveTo(screens::cred); }
+
+    Label* score_ = nullptr;
+    Label* rank_ = nullptr;
 };
 
 }  // namespace

@@ -6,14 +6,13 @@
 #include "screens/compete/events.h"
 #include "screens/look.h"
 #include "screens/office/office_screens.h"
+#include "screens/rules.h"
 
 namespace grindstar {
 namespace {
 
-// Television needs more than this many TV points.
-constexpr int kTelevisionAbove = 150;
-// Sponsor demos need at least this many style points.
-constexpr int kDemosFrom = 50;
+using rules::kDemosFrom;
+using rules::kTelevisionAbove;
 
 constexpr std::string_view kNoTelevision =
     "sorry you do not have enough tv points to do demos. you need to do more demos ";
@@ -46,8 +45,8 @@ public:
         addButton("Command5", {.caption = "Check Hall Of Fame Points", .rect = button(kRight, 3)},
                   [this] { Command5_Click(); });
         addLine("Line1", {kLeft, 176, 384, 0});
-        addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
-        addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
+        cash_ = &addLabel("Label1", {.rect = {kLeft, 190, 384, look::kLabelHeight}});
+        hallOfFame_ = &addLabel("Label2", {.rect = {kLeft, 216, 384, look::kLabelHeight}});
         addLine("Line2", {kLeft, 246, 384, 0});
     }
 
@@ -67,18 +66,17 @@ private:
         c.finalRun2 = 0;
         c.finalRun3 = 0;
         c.skillPoints = c.skillPointsLeft;
-        control<Label>("Label1").setCaption("");
-        control<Label>("Label2").setCaption("");
+        cash_->setCaption("");
+        hallOfFame_->setCaption("");
     }
 
     void Command4_Click() {
-        control<Label>("Label1").setCaption("You  have £ " + numberToText(career().cash) +
-                                            " in your bank account ");
+        cash_->setCaption("You  have £ " + numberToText(career().cash) + " in your bank account ");
     }
 
     void Command5_Click() {
-        control<Label>("Label2").setCaption("You  have " + numberToText(career().hallOfFamePoints) +
-                                            " points ");
+        hallOfFame_->setCaption("You  have " + numberToText(career().hallOfFamePoints) +
+                                " points ");
     }
 
     void Command6_Click() {
@@ -96,6 +94,9 @@ private:
             game().refuse({RefusalKind::notEnoughStylePoints}, std::string(kNoDemos));
         }
     }
+
+    Label* cash_ = nullptr;
+    Label* hallOfFame_ = nullptr;
 };
 
 }  // namespace

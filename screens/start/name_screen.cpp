@@ -12,7 +12,7 @@ public:
         // "ok" comes first in the tab order and holds the focus when shown.
         addButton("Command1", {.caption = "ok", .rect = {130, 132, 100, 28}},
                   [this] { Command1_Click(); });
-        addTextBox("Text1", {.rect = {24, 44, 312, 24}});
+        name_ = &addTextBox("Text1", {.rect = {24, 44, 312, 24}});
         addLabel("Label1",
                  {.caption = "Skater Name", .rect = {24, 20, 312, 18}, .labelFor = "Text1"});
         addLabel("Label2", {.caption = "You MUST enter a skater name", .rect = {24, 80, 312, 18}});
@@ -23,14 +23,16 @@ private:
     void Form_Load() override { career().skillPoints = 16; }
 
     void Command1_Click() {
-        const TextBox& name = control<TextBox>("Text1");
-        if (name.text() == "zorp") {
+        const std::string& name = name_->text();
+        if (name == "zorp") {
             career().cash = 10000;
             career().stylePoints = 10000;
         }
-        career().skaterName = name.text();
+        career().skaterName = name;
         moveTo(screens::Form2);
     }
+
+    TextBox* name_ = nullptr;
 };
 
 }  // namespace

@@ -15,11 +15,11 @@ public:
                             .rect = {24, 16, 352, 22},
                             .font = look::arial(12, true)});
         addLabel("Label2", {.caption = "Skater :", .rect = {24, 52, 80, look::kLabelHeight}});
-        addLabel("L1", {.rect = {110, 52, 266, look::kLabelHeight}});
+        skater_ = &addLabel("L1", {.rect = {110, 52, 266, look::kLabelHeight}});
         addLabel("Label3", {.caption = "Sponsor :", .rect = {24, 82, 80, look::kLabelHeight}});
-        addLabel("L2", {.rect = {110, 82, 266, look::kLabelHeight}});
+        sponsor_ = &addLabel("L2", {.rect = {110, 82, 266, look::kLabelHeight}});
         addLabel("Label4", {.caption = "Setup :", .rect = {24, 112, 80, look::kLabelHeight}});
-        addLabel("L3", {.rect = {110, 112, 266, look::kLabelHeight}});
+        setup_ = &addLabel("L3", {.rect = {110, 112, 266, look::kLabelHeight}});
         addButton("Command1", {.caption = "click to Go skate", .rect = {100, 170, 200, 36}},
                   [this] { Command1_Click(); });
     }
@@ -28,9 +28,9 @@ private:
     // The three names do not change after the setup screen, so setting them
     // once, on the first show, keeps them right for every later visit.
     void Form_Load() override {
-        control<Label>("L1").setCaption(career().skaterName);
-        control<Label>("L2").setCaption(career().sponsorName);
-        control<Label>("L3").setCaption(career().setupName);
+        skater_->setCaption(career().skaterName);
+        sponsor_->setCaption(career().sponsorName);
+        setup_->setCaption(career().setupName);
     }
 
     // Opens the competition screen whose event name matches exactly; an
@@ -40,6 +40,10 @@ private:
         if (event == nullptr) return;
         moveTo(event->screen);
     }
+
+    Label* skater_ = nullptr;
+    Label* sponsor_ = nullptr;
+    Label* setup_ = nullptr;
 };
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace grindstar::soak {
 struct Event {
     enum class Kind { click, type, wait, close };
     Kind kind = Kind::click;
-    std::string screen;
-    std::string control;
-    std::string text;
+    std::string screen = {};
+    std::string control = {};
+    std::string text = {};
     int milliseconds = 0;
 
     std::string scriptLine() const;

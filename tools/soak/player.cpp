@@ -10,6 +10,7 @@
 #include "core/control_visit.h"
 #include "core/screen_names.h"
 #include "screens/compete/events.h"
+#include "screens/rules.h"
 
 namespace grindstar::soak {
 namespace {
@@ -30,12 +31,8 @@ constexpr std::array<std::string_view, 12> kNames{"zorp",
                                                   "nul\0inside"sv,
                                                   "zorp "};
 
-// What a player reads off the trick selection screens: each row's cost.
-constexpr std::array<int, kTricksPerSelection> kTrickCosts{1, 2, 2, 2, 4, 4, 4};
-constexpr std::array<int, kTricksPerSelection> kXGamesTrickCosts{1, 2, 2, 5, 4, 4, 4};
-
-constexpr int kTvForTelevision = 151;
-constexpr int kStyleForDemos = 50;
+constexpr int kTvForTelevision = rules::kTelevisionAbove + 1;
+constexpr int kStyleForDemos = rules::kDemosFrom;
 
 struct StrategyShare {
     Strategy strategy;
@@ -230,8 +227,8 @@ private:
             return click(shown, "Command1");
         }
         if (screens::Form4 == name) return chooseEvent(career, shown);
-        if (screens::form5 == name) return chooseTricks(career, shown, kTrickCosts);
-        if (screens::Form16 == name) return chooseTricks(career, shown, kXGamesTrickCosts);
+        if (screens::form5 == name) return chooseTricks(career, shown, rules::kTricks);
+        if (screens::Form16 == name) return chooseTricks(career, shown, rules::kXGamesTricks);
         if (isCompetition(name)) return theEnabledButton(shown);
         if (screens::Form11 == name) return office(career, shown);
         if (screens::practice == name || screens::demo == name || screens::trucks1 == name ||
@@ -254,7 +251,8 @@ private:
     }
 
     std::optional<Event> chooseEvent(const Career& career, const Screen& shown) {
-        if (career.hallOfFamePoints >= 40 && unit() < 0.1) return click(shown, "Command2");
+        if (career.hallOfFamePoints >= rules::kMoreEventsFrom && unit() < 0.1)
+            return click(shown, "Command2");
         // "ok" with no event chosen would leave the summary screen with
         // nowhere to go.
         if (career.eventName.empty() || unit() < 0.4) {
@@ -269,10 +267,10 @@ private:
     }
 
     std::optional<Event> chooseTricks(const Career& career, const Screen& shown,
-                                      const std::array<int, kTricksPerSelection>& costs) {
+                                      const rules::TrickTable& tricks) {
         if (career.tricksChosen >= 5) return click(shown, "cmdb");
         if (career.tricksChosen == 0) {
-            planned_ = affordableTricks(career.skillPointsLeft, costs);
+            planned_ = affordableTricks(career.skillPointsLeft, tricks);
             if (planned_.empty()) return std::nullopt;
         }
         for (int row : planned_) {
@@ -285,23 +283,23 @@ private:
 
     // Five rows whose costs fit the budget, drawn at random; none when no
     // five fit.
-    std::vector<int> affordableTricks(int budget,
-                                      const std::array<int, kTricksPerSelection>& costs) {
+    std::vector<int> affordableTricks(int budget, const rules::TrickTable& tricks) {
+        // What a player reads off the screen: each row's cost.
+        const auto cost = [&tricks](int row) {
+            return tricks[static_cast<std::size_t>(row - 1)].cost;
+        };
         std::array<int, kTricksPerSelection> rows{1, 2, 3, 4, 5, 6, 7};
         for (int attempt = 0; attempt < 20; ++attempt) {
             std::shuffle(rows.begin(), rows.end(), random_);
-            int cost = 0;
-            for (std::size_t i = 0; i < 5; ++i)
-                cost += costs[static_cast<std::size_t>(rows[i] - 1)];
-            if (cost <= budget) return {rows.begin(), rows.begin() + 5};
+            int total = 0;
+            for (std::size_t i = 0; i < 5; ++i) total += cost(rows[i]);
+            if (total <= budget) return {rows.begin(), rows.begin() + 5};
         }
         // The five cheapest, when they fit.
-        std::sort(rows.begin(), rows.end(), [&costs](int a, int b) {
-            return costs[static_cast<std::size_t>(a - 1)] < costs[static_cast<std::size_t>(b - 1)];
-        });
-        int cost = 0;
-        for (std::size_t i = 0; i < 5; ++i) cost += costs[static_cast<std::size_t>(rows[i] - 1)];
-        if (cost <= budget) return {rows.begin(), rows.begin() + 5};
+        std::sort(rows.begin(), rows.end(), [&cost](int a, int b) { return cost(a) < cost(b); });
+        int total = 0;
+        for (std::size_t i = 0; i < 5; ++i) total += cost(rows[i]);
+        if (total <= budget) return {rows.begin(), rows.begin() + 5};
         return {};
     }
 

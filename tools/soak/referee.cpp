@@ -7,6 +7,7 @@
 
 #include "core/screen_names.h"
 #include "screens/compete/events.h"
+#include "screens/rules.h"
 
 namespace grindstar::soak {
 namespace {
@@ -86,13 +87,8 @@ Verdict aRefusedTrickSelectionStartsAfresh(const Step& step) {
 Verdict aPrizePaysEachPartThatFits(const Step& step) {
     if (!isFinalScore(step)) return Verdict::notApplicable;
     const EventDescriptor& event = *competitionOn(step.event.screen);
-    const int total = (step.after.*event.scores).total;
-    static constexpr std::array<int, kBands> kBandTops{10, 15, 20, 25, 30};
-    const auto band =
-        std::find_if(kBandTops.begin(), kBandTops.end(), [total](int top) { return total <= top; });
-    const Prize prize = band == kBandTops.end()
-                            ? Prize{}
-                            : (*event.prizes)[static_cast<std::size_t>(band - kBandTops.begin())];
+    const std::optional<std::size_t> band = rules::bandFor((step.after.*event.scores).total);
+    const rules::Prize prize = band ? (*event.prizes)[*band] : rules::Prize{};
     struct Part {
         Integer Career::*field;
         int amount;
@@ -278,6 +274,7 @@ std::optional<std::string> Referee::play(const Event& event) {
         .endedBefore = endedBefore,
         .ended = game.ended(),
         .shown = shown,
+        .shownCompetition = shownCompetition,
         .prizesThisVisit = prizesThisVisit_};
     record(step);
     for (const Invariant& invariant : kInvariants) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/compete/compete_screens.h"
 #include "tests/screens/game_test.h"
 
 namespace grindstar {
@@ -324,6 +325,17 @@ TEST_F(Competition, APrizePartThatWouldOverflowIsNotPaidButTheRestIs) {
     EXPECT_EQ(buttons(screens::Form15), (std::vector<bool>{false, false, false, false, true}));
     click(screens::Form15, "Command5");
     EXPECT_EQ(visibleScreens(), Screens{screens::Form11});
+}
+
+// A screen takes hold of every control its handlers use as it is built, so a
+// name that is not there stops the build of the screen, not a later click.
+TEST_F(Competition, ANamedLabelThatIsMissingFailsWhenTheScreenIsBuilt) {
+    EventDescriptor misnamed = ordinaryEvents().front();
+    misnamed.podiumMessageLabel = "Label13";
+    EXPECT_THROW(makeCompetition(game(), misnamed), std::logic_error);
+    EventDescriptor named = misnamed;
+    named.podiumMessageLabel = "Label12";
+    EXPECT_NO_THROW(makeCompetition(game(), named));
 }
 
 }  // namespace

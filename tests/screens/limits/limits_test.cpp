@@ -275,7 +275,7 @@ struct PrizePartCase {
     Integer Career::*field;  // set to 32767 less `edge` once the road is behind
     int edge;
     std::string_view words;
-    Prize paid;  // what the other parts paid
+    rules::Prize paid;  // what the other parts paid
     Clicks then;
     ScreenName thenShows;
 };

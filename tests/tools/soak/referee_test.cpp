@@ -68,26 +68,33 @@ TEST_P(PlantedFaults, AreCaughtByTheirInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, PlantedFaults,
-    testing::Values(Planted{"NamesTheSkater",
-                            [](Game& game, Career& career) {
-                                career.skaterName = "planted";
-                                moveOn(game);
-                            },
-                            "only the name screen names the skater"},
-                    Planted{"RefusesButPays",
-                            [](Game& game, Career& career) {
-                                career.cash = 5;
-                                game.refuse({RefusalKind::notEnoughCash}, "sorry");
-                            },
-                            "a refused step changes nothing"},
-                    Planted{"HidesItselfOnly",
-                            [](Game& game, Career&) { game.hide(screens::frmSplash); },
-                            "the game ends only by \"exit\" or a close box"},
-                    Planted{"ShowsTheNextWithoutHiding",
-                            [](Game& game, Career&) { game.show(screens::Form1); },
-                            "exactly one screen is shown"},
-                    Planted{"Throws", [](Game&, Career&) { throw std::runtime_error("planted"); },
-                            "no handler fails"}),
+    testing::Values(
+        Planted{"NamesTheSkater",
+                [](Game& game, Career& career) {
+                    career.skaterName = "planted";
+                    moveOn(game);
+                },
+                "only the name screen names the skater"},
+        Planted{"RefusesButPays",
+                [](Game& game, Career& career) {
+                    career.cash = 5;
+                    game.refuse({RefusalKind::notEnoughCash}, "sorry");
+                },
+                "a refused step changes nothing"},
+        Planted{"HidesItselfOnly", [](Game& game, Career&) { game.hide(screens::frmSplash); },
+                "the game ends only by \"exit\" or a close box"},
+        Planted{"ShowsTheNextWithoutHiding", [](Game& game, Career&) { game.show(screens::Form1); },
+                "exactly one screen is shown"},
+        Planted{"Throws", [](Game&, Career&) { throw std::runtime_error("planted"); },
+                "no handler fails"},
+        // The referee must know a competition when one is shown.
+        Planted{"EnablesTwoRunButtons",
+                [](Game& game, Career&) {
+                    game.show(screens::Form7);
+                    game.hide(screens::frmSplash);
+                    game.screen(screens::Form7).control<CommandButton>("Command2").setEnabled(true);
+                },
+                "a competition screen has one button enabled"}),
     [](const testing::TestParamInfo<Planted>& row) { return row.param.name; });
 
 TEST(Referee, AFaultlessMoveKeepsEveryInvariant) {
