@@ -16,8 +16,14 @@ int main(int argc, char*[]) {
 
     // Without a display Qt would abort with a message about plugins; say
     // what is missing instead.
-    if (const auto missing = grindstar::missingDisplay(grindstar::displaySettings())) {
+    const grindstar::DisplaySettings display = grindstar::displaySettings();
+    if (const auto missing = grindstar::missingDisplay(display)) {
         std::cerr << *missing << '\n';
+        return 1;
+    }
+    // An X display that does not answer would make Qt abort as well.
+    if (const auto silent = grindstar::silentDisplay(display)) {
+        std::cerr << *silent << '\n';
         return 1;
     }
     grindstar::keepToolkitFromStartingABus();

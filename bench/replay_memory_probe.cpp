@@ -1,9 +1,10 @@
-// How much memory the replay runner takes for one huge type line: nested
-// brackets (refused at the first one) or a string literal (typed into the
-// name box). The line is made as it is read, so the probe's own copy of it
-// costs nothing; what grows is the runner's.
+// How much memory the replay runner takes for one huge line: a type line of
+// nested brackets (refused at the first one) or of a string literal (typed
+// into the name box, the one kind accepted), an unknown command, or a click
+// on an unknown screen. The line is made as it is read, so the probe's own
+// copy of it costs nothing; what grows is the runner's.
 //
-//   replay_memory_probe brackets|string MEBIBYTES
+//   replay_memory_probe brackets|string|command|screen MEBIBYTES
 //
 // prints "kind=K line_mib=N peak_growth_mib=M status=S" on one line.
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -20,12 +22,11 @@
 
 namespace {
 
-// Serves "type Form1 Text1 " + open + body * length + close + "\n" one
-// buffer at a time.
+// Serves start + open + body * length + close + "\n" one buffer at a time.
 class HugeLine final : public std::streambuf {
 public:
-    HugeLine(char open, char body, char close, std::size_t length)
-        : open_(open), body_(body), close_(close), length_(length) {}
+    HugeLine(std::string_view start, char open, char body, char close, std::size_t length)
+        : start_(start), open_(open), body_(body), close_(close), length_(length) {}
 
 protected:
     int_type underflow() override {
@@ -33,7 +34,7 @@ protected:
         std::size_t filled = 0;
         auto put = [&](char c) { buffer_[filled++] = c; };
         if (stage_ == 0) {
-            for (char c : std::string_view("type Form1 Text1 ")) put(c);
+            for (char c : start_) put(c);
             if (open_ != 0) put(open_);
             stage_ = 1;
         }
@@ -54,6 +55,7 @@ protected:
     }
 
 private:
+    std::string_view start_;
     char open_, body_, close_;
     std::size_t length_;
     std::size_t served_ = 0;
@@ -72,14 +74,20 @@ long peakKibibytes() {
 int main(int argc, char* argv[]) {
     const std::string_view kind = argc > 1 ? argv[1] : "";
     const long mebibytes = argc > 2 ? std::atol(argv[2]) : 0;
-    if ((kind != "brackets" && kind != "string") || mebibytes <= 0) {
-        std::fprintf(stderr, "usage: replay_memory_probe brackets|string MEBIBYTES\n");
+    const std::size_t length = static_cast<std::size_t>(mebibytes) << 20;
+    std::unique_ptr<HugeLine> line;
+    if (kind == "brackets")
+        line = std::make_unique<HugeLine>("type Form1 Text1 ", 0, '[', 0, length);
+    if (kind == "string")
+        line = std::make_unique<HugeLine>("type Form1 Text1 ", '"', 'x', '"', length);
+    if (kind == "command") line = std::make_unique<HugeLine>("", 0, 'x', 0, length);
+    if (kind == "screen") line = std::make_unique<HugeLine>("click ", 0, 'F', 0, length);
+    if (!line || mebibytes <= 0) {
+        std::fprintf(stderr,
+                     "usage: replay_memory_probe brackets|string|command|screen MEBIBYTES\n");
         return 64;
     }
-    const std::size_t length = static_cast<std::size_t>(mebibytes) << 20;
-    HugeLine line =
-        kind == "brackets" ? HugeLine(0, '[', 0, length) : HugeLine('"', 'x', '"', length);
-    std::istream script(&line);
+    std::istream script(line.get());
     std::ostringstream out;
     const long before = peakKibibytes();
     const int status = grindstar::playReplay(script, out);

@@ -22,6 +22,28 @@ namespace {
 // The longest wait a line may ask for: an hour of timer time.
 constexpr long long kLongestWait = 3'600'000;
 
+// What some editors write before a file's first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// An error quotes at most this many bytes of the word it refuses, so a
+// 100 MB word costs a short line, not another 100 MB.
+constexpr std::size_t kLongestQuote = 40;
+
+// The word in double quotes, cut to its first kLongestQuote bytes (never
+// inside a UTF-8 character) with "..." and its length in bytes after a cut.
+std::string quoted(std::string_view word) {
+    std::size_t cut = word.size();
+    if (cut > kLongestQuote) {
+        cut = kLongestQuote;
+        // Continuation bytes are 10xxxxxx: back up to the start of a character.
+        while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    }
+    std::string text(1, '"');
+    text.append(word.substr(0, cut));
+    if (cut == word.size()) return text.append(1, '"');
+    return text.append("...\" (").append(std::to_string(word.size())).append(" bytes)");
+}
+
 void emit(std::ostream& out, const nlohmann::json& object) {
     out << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -92,7 +114,7 @@ public:
             emit(out_, {{"state", stateJson(session_.game())}});
             return std::nullopt;
         }
-        return LineError{"unknown command \"" + std::string(command) + "\""};
+        return LineError{"unknown command " + quoted(command)};
     }
 
 private:
@@ -163,7 +185,7 @@ private:
         const std::string_view screen = nextWord(rest);
         if (screen.empty() || !rest.empty()) return LineError{"close takes a screen"};
         if (!session_.game().knows(screen)) {
-            return LineError{"unknown screen \"" + std::string(screen) + "\""};
+            return LineError{"unknown screen " + quoted(screen)};
         }
         report(session_.game().close(screen), screen, "");
         return std::nullopt;
@@ -171,11 +193,10 @@ private:
 
     std::optional<LineError> checkNames(std::string_view screen, std::string_view control) {
         if (!session_.game().knows(screen)) {
-            return LineError{"unknown screen \"" + std::string(screen) + "\""};
+            return LineError{"unknown screen " + quoted(screen)};
         }
         if (session_.game().screen(screen)->find(control) == nullptr) {
-            return LineError{"unknown control \"" + std::string(control) + "\" on " +
-                             std::string(screen)};
+            return LineError{"unknown control " + quoted(control) + " on " + std::string(screen)};
         }
         return std::nullopt;
     }
@@ -206,9 +227,15 @@ int playReplay(std::istream& script, std::ostream& out, RandomSource* random, Re
     ReplayRunner runner(out, random, output);
     std::string line;
     std::uint64_t number = 0;  // a script may run to billions of lines
-    while (!runner.ended() && std::getline(script, line)) {
+    // Output that cannot be written stops the script at once: nothing is
+    // played into nothing.
+    while (out && !runner.ended() && std::getline(script, line)) {
         ++number;
-        const std::string_view content = trimmed(line);
+        std::string_view content = line;
+        if (number == 1 && content.starts_with(kByteOrderMark)) {
+            content.remove_prefix(kByteOrderMark.size());
+        }
+        content = trimmed(content);
         if (content.empty() || content.front() == '#') continue;
         if (auto error = runner.play(content)) {
             emit(out, {{"error", error->reason}, {"line", number}});

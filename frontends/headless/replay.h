@@ -15,9 +15,12 @@ namespace grindstar {
 //   close SCREEN                  the window's close box
 //   state                         prints the whole state
 //
-// Blank lines and lines starting with '#' are skipped. Returns the exit
-// status: 0, or 2 once a line could not be played (it is reported as
-// {"error":...,"line":N} and nothing after it runs).
+// Blank lines and lines starting with '#' are skipped, and so is a UTF-8
+// byte order mark before the first line. Returns the exit status: 0, or 2
+// once a line could not be played (it is reported as {"error":...,"line":N}
+// and nothing after it runs). An error quotes only the start of a long word.
+// Once `out` fails, no further line is read or played: the caller finds out
+// from the stream's state.
 //
 // With ReplayOutput::withSpeech, a {"say":...} line also gives each thing a
 // screen reader is told: a screen that comes up (its name and brief, with

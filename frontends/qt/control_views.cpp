@@ -72,8 +72,19 @@ public:
     }
 
 protected:
+    // A line cut short shows whole in its tooltip, as plain text. It is
+    // worked out as the label is drawn, which is when its text is measured
+    // anyway: a window opens without waiting for the fonts.
+    void showWholeInTooltip(bool cut) {
+        const QString tip = cut ? QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+                                      drawnText().toHtmlEscaped() + QStringLiteral("</p>")
+                                : QString();
+        if (toolTip() != tip) setToolTip(tip);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         const bool cut = cutShort();
+        showWholeInTooltip(cut);
         if (!cut && text().size() <= kLongestDrawn) {
             QLabel::paintEvent(event);
             return;
@@ -136,12 +147,6 @@ protected:
         const QString text = toQString(label_.caption());
         if (widget_.text() != text) widget_.setText(text);
         widget_.setEnabled(label_.enabled() && (named_ == nullptr || named_->enabled()));
-        // A line cut short shows whole in its tooltip, as plain text.
-        const QString tip = widget_.cutShort()
-                                ? QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-                                      widget_.drawnText().toHtmlEscaped() + QStringLiteral("</p>")
-                                : QString();
-        if (widget_.toolTip() != tip) widget_.setToolTip(tip);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "frontends/qt/display_check.h"
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,23 @@ std::optional<std::string> missingDisplay(const DisplaySettings& settings) {
     }
     return std::string("Grindstar needs a graphical display, and none was found (") +
            (onlyWayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " is not set).";
+}
+
+bool opensOnlyOnX(const DisplaySettings& settings) {
+    const std::vector<std::string_view> names = platformNames(settings.platform);
+    if (names.empty()) return settings.waylandDisplay.empty() && !settings.display.empty();
+    return names.size() == 1 && names.front() == "xcb" && !settings.display.empty();
+}
+
+std::optional<std::string> silentDisplay(const DisplaySettings& settings) {
+    if (!opensOnlyOnX(settings)) return std::nullopt;
+    xcb_connection_t* connection = xcb_connect(settings.display.c_str(), nullptr);
+    const int error = xcb_connection_has_error(connection);
+    // Even a failed connection is an object to let go of.
+    xcb_disconnect(connection);
+    if (error == 0) return std::nullopt;
+    return "Grindstar cannot open its windows: the X display \"" + settings.display +
+           "\" does not answer.";
 }
 
 }  // namespace grindstar

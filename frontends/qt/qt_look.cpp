@@ -1,10 +1,36 @@
 #include "frontends/qt/qt_look.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <memory>
 
 namespace grindstar {
+namespace {
+
+// Gives every window the game's icon once the first one has been drawn:
+// reading and decoding the icon's files is start-up work a player does not
+// see, so it waits until the first window is on screen.
+class IconAfterFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(gameIcon());
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 void applyGameLook(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -16,7 +42,8 @@ void applyGameLook(QApplication& app) {
     ordinary.setStyleHint(QFont::SansSerif);
     QApplication::setFont(ordinary);
     app.setApplicationName(QStringLiteral("Grindstar"));
-    QApplication::setWindowIcon(gameIcon());
+    // The application owns the filter, as its child.
+    app.installEventFilter(std::make_unique<IconAfterFirstPaint>(&app).release());
 }
 
 QIcon gameIcon() {

@@ -13,7 +13,7 @@ namespace grindstar {
 
 // The same face, style and colours on every machine: Fusion with its own
 // palette and 9 pt Liberation Sans (metric-compatible with Arial); and the
-// game's icon on every window.
+// game's icon on every window, from the moment the first one has been drawn.
 void applyGameLook(QApplication& app);
 
 // The game's icon, drawn at the sizes desktops ask for.

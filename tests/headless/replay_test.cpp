@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,12 @@ Played play(const std::string& script) {
     std::ostringstream out;
     const int status = playReplay(in, out);
     return {status, out.str()};
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
 }
 
 struct BadLine {
@@ -91,13 +99,62 @@ INSTANTIATE_TEST_SUITE_P(
                 "wait takes a whole number of milliseconds from 0 to 3600000", 1},
         BadLine{"CloseWithoutScreen", "close\n", "close takes a screen", 1},
         BadLine{"CloseUnknown", "close Form99\n", "unknown screen \"Form99\"", 1},
-        BadLine{"StateWithArguments", "state now\n", "state takes no arguments", 1}),
+        BadLine{"StateWithArguments", "state now\n", "state takes no arguments", 1},
+        // A byte order mark is skipped before the first line only.
+        BadLine{"ByteOrderMarkThenUnknownCommand", "\xEF\xBB\xBFjump\n", "unknown command \"jump\"",
+                1},
+        BadLine{"ByteOrderMarkOnTheSecondLine", "\n\xEF\xBB\xBF" "state\n",
+                "unknown command \"\xEF\xBB\xBFstate\"", 2},
+        // A long word is quoted only in part, and never cut inside a character.
+        BadLine{"HugeUnknownCommand", std::string(1'000'000, 'x') + "\n",
+                "unknown command \"" + std::string(40, 'x') + "...\" (1000000 bytes)", 1},
+        BadLine{"HugeUnknownScreen", "close " + std::string(1'000'000, 'F') + "\n",
+                "unknown screen \"" + std::string(40, 'F') + "...\" (1000000 bytes)", 1},
+        BadLine{"HugeUnknownControl", "click frmSplash a" + repeated("\xC3\xA9", 30) + "\n",
+                "unknown control \"a" + repeated("\xC3\xA9", 19) + "...\" (61 bytes) on frmSplash",
+                1},
+        BadLine{"LongestQuotedWhole", "close " + std::string(40, 'F') + "\n",
+                "unknown screen \"" + std::string(40, 'F') + "\"", 1}),
     [](const testing::TestParamInfo<BadLine>& row) { return row.param.name; });
 
 TEST(Replay, NothingAfterAnErrorRuns) {
     const Played played = play("bogus\nclick frmSplash Command1\nstate\n");
     EXPECT_EQ(played.status, 2);
     EXPECT_EQ(played.output.find("state"), std::string::npos);
+}
+
+TEST(Replay, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    EXPECT_EQ(play("\xEF\xBB\xBF" "click frmSplash Command1\nstate\n").output,
+              play("click frmSplash Command1\nstate\n").output);
+}
+
+// Takes the first `room` bytes, then fails every write after.
+class FillingUp final : public std::streambuf {
+public:
+    explicit FillingUp(std::size_t room) : room_(room) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(Replay, OutputThatCannotBeWrittenStopsTheScript) {
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "state\n";
+    std::istringstream in(script);
+    FillingUp full(100);
+    std::ostream out(&full);
+    playReplay(in, out);
+    EXPECT_TRUE(out.bad());
+    // The first state line already overflows: the rest stay unread.
+    std::string unread(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(unread.size(), script.size() - std::string("state\n").size());
 }
 
 TEST(Replay, HiddenScreensAndDisabledControlsAreIgnored) {

@@ -61,6 +61,35 @@ private slots:
         }
     }
 
+    // Only where the toolkit has nothing but the X display to try does one
+    // that does not answer stop the program.
+    void whenTheXDisplayIsAskedFirst_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("onlyX");
+
+        // clang-format off
+        QTest::newRow("X display")           << ""            << ":0" << ""          << true;
+        QTest::newRow("xcb asked for")       << "xcb:nograb"  << ":0" << ""          << true;
+        QTest::newRow("Wayland as well")     << ""            << ":0" << "wayland-0" << false;
+        QTest::newRow("xcb, then offscreen") << "xcb;offscreen" << ":0" << ""        << false;
+        QTest::newRow("wayland asked for")   << "wayland"     << ":0" << ""          << false;
+        QTest::newRow("offscreen")           << "offscreen"   << ":0" << ""          << false;
+        QTest::newRow("no display")          << ""            << ""   << ""          << false;
+        // clang-format on
+    }
+
+    void whenTheXDisplayIsAskedFirst() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, onlyX);
+        QCOMPARE(
+            opensOnlyOnX({platform.toStdString(), display.toStdString(), wayland.toStdString()}),
+            onlyX);
+    }
+
     // With no session bus the toolkit's D-Bus library would start a bus of
     // its own that outlives the game; it is given an address that fails.
     void theToolkitStartsNoBusOfItsOwn_data() {
@@ -139,6 +168,25 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
                  QStringLiteral("Grindstar needs a graphical display, and none was found "
                                 "(DISPLAY is not set).\n"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // Qt aborts on an X display that does not answer; the game says which
+    // display it tried and stops with its own status.
+    void onADisplayThatDoesNotAnswerTheProgramSaysSoAndStops() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(GRINDSTAR_PROGRAM), QStringList{});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+                 QStringLiteral("Grindstar cannot open its windows: the X display \":99999\" "
+                                "does not answer.\n"));
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 };

@@ -340,11 +340,14 @@ private slots:
         QVERIFY(rig.shown("Form2"));
     }
 
-    // Every window carries the game's icon; the title screen, whose caption
-    // is blank, reads as the game's in a taskbar.
+    // Every window carries the game's icon once the first has been drawn;
+    // the title screen, whose caption is blank, reads as the game's in a
+    // taskbar.
     void theWindowsCarryTheGamesIcon() {
         QtRig rig;
         STEP(toSponsor(rig));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window("Form2")));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
         const QImage expected = QImage(QStringLiteral(":/grindstar/grindstar-32.png"))
                                     .convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!expected.isNull());
@@ -383,11 +386,11 @@ private slots:
         QLabel* shown = labelShowing(rig, "Form7", longName);
         QVERIFY(shown != nullptr);
         QCOMPARE(shown->accessibleName(), longName);
+        // What is drawn stops short of the label's right edge: an ellipsis,
+        // not letters cut in half. The tooltip is worked out as it is drawn.
+        const QImage drawn = shown->grab().toImage();
         QVERIFY2(!shown->toolTip().isEmpty(), "a name cut short has no tooltip");
         QCOMPARE(QTextDocumentFragment::fromHtml(shown->toolTip()).toPlainText(), longName);
-        // What is drawn stops short of the label's right edge: an ellipsis,
-        // not letters cut in half.
-        const QImage drawn = shown->grab().toImage();
         const QRgb background = drawn.pixel(drawn.width() - 1, drawn.height() - 1);
         for (int y = 0; y < drawn.height(); ++y) {
             QVERIFY2(drawn.pixel(drawn.width() - 1, y) == background, "the text runs to the edge");
@@ -395,6 +398,7 @@ private slots:
         // A rival's short name needs neither.
         QLabel* rival = labelShowing(rig, "Form7", QStringLiteral("Rob Kessling"));
         QVERIFY(rival != nullptr);
+        rival->grab();
         QVERIFY(rival->toolTip().isEmpty());
     }
 
