@@ -24,8 +24,8 @@ extern "C" {
 // time: the pointer press's time in milliseconds, or below 0 for a press by
 // the keyboard.
 EMSCRIPTEN_KEEPALIVE void web_click(void* session, int control, double time) {
-    frontEndOf(session).click(control, time >= 0 ? std::optional(static_cast<std::int64_t>(time))
-                                                 : std::nullopt);
+    frontEndOf(session).click(
+        control, time >= 0 ? std::optional(static_cast<std::int64_t>(time)) : std::nullopt);
 }
 
 EMSCRIPTEN_KEEPALIVE int web_next_option(void* session, int control, int step) {

@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A byte order mark is skipped before the first line only.
         BadLine{"ByteOrderMarkThenUnknownCommand", "\xEF\xBB\xBFjump\n", "unknown command \"jump\"",
                 1},
-        BadLine{"ByteOrderMarkOnTheSecondLine", "\n\xEF\xBB\xBF" "state\n",
+        BadLine{"ByteOrderMarkOnTheSecondLine",
+                "\n\xEF\xBB\xBF"
+                "state\n",
                 "unknown command \"\xEF\xBB\xBFstate\"", 2},
         // A long word is quoted only in part, and never cut inside a character.
         BadLine{"HugeUnknownCommand", std::string(1'000'000, 'x') + "\n",
@@ -124,7 +126,9 @@ TEST(Replay, NothingAfterAnErrorRuns) {
 }
 
 TEST(Replay, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-    EXPECT_EQ(play("\xEF\xBB\xBF" "click frmSplash Command1\nstate\n").output,
+    EXPECT_EQ(play("\xEF\xBB\xBF"
+                   "click frmSplash Command1\nstate\n")
+                  .output,
               play("click frmSplash Command1\nstate\n").output);
 }
 
