@@ -48,16 +48,209 @@ mergeInto(LibraryManager.library, {
     },
 
     // Where a control goes: into its frame, at its place within the frame,
-    // or onto the panel.
+    // or onto the panel. The panel keeps each control's place in the game's
+    // layout, for fitting it to a narrow page.
     add: function(panel, element, x, y, width, height, frame) {
-      var parent = Page.panels[panel].client;
+      var entry = Page.panels[panel];
+      var parent = entry.client;
+      var item = {element: element, x: x, y: y, width: width, height: height, frame: null};
       if (frame >= 0 && Page.frames[frame]) {
-        parent = Page.controls[frame];
-        x -= Page.frames[frame].x + 1;
-        y -= Page.frames[frame].y + 1;
+        item.frame = Page.frames[frame];
+        parent = item.frame.element;
+        x -= item.frame.x + 1;
+        y -= item.frame.y + 1;
       }
       Page.place(element, x, y, width, height);
       parent.appendChild(element);
+      entry.items.push(item);
+      return item;
+    },
+
+    // A row that takes a tap is never less than kRow high: it grows about
+    // its middle, so its text stays where the game put it.
+    kRow: 28,
+    grow: function(y, height) {
+      var more = Math.max(0, Page.kRow - height);
+      return {y: y - Math.floor(more / 2), height: height + more, top: Math.floor(more / 2)};
+    },
+
+    // Room between a panel and the page's edges, and how far a panel that
+    // is still too wide once its blocks are stacked may shrink: a 28 px row
+    // stays a 24 px target.
+    kEdge: 4,
+    kSmallest: 0.86,
+    kStackGap: 10,
+
+    // Splits items into runs along one axis wherever nothing crosses the
+    // gap: bands down the panel ('y') or columns across it ('x').
+    runs: function(items, axis, glue) {
+      var from = function(item) {
+        return axis === 'x' ? item.x : glue && item.frame ? item.frame.y : item.y;
+      };
+      var to = function(item) {
+        return axis === 'x' ? item.x + item.width
+            : glue && item.frame ? item.frame.y + item.frame.height : item.y + item.height;
+      };
+      var sorted = items.slice().sort(function(a, b) { return from(a) - from(b); });
+      var runs = [], end = -Infinity;
+      sorted.forEach(function(item) {
+        if (from(item) >= end) runs.push({items: [], from: from(item), to: to(item)});
+        var run = runs[runs.length - 1];
+        run.items.push(item);
+        run.to = end = Math.max(end, to(item));
+      });
+      return runs;
+    },
+
+    extent: function(items) {
+      var box = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+      items.forEach(function(item) {
+        box.left = Math.min(box.left, item.x);
+        box.top = Math.min(box.top, item.y);
+        box.right = Math.max(box.right, item.x + item.width);
+        box.bottom = Math.max(box.bottom, item.y + item.height);
+      });
+      return box;
+    },
+
+    // Lays items out within width from (left, top), as the game placed them
+    // where they fit; otherwise band by band down the panel, and a block too
+    // wide has its columns stacked, as many side by side as fit. A single
+    // control still too wide is narrowed. Returns the height used. A frame
+    // holds its band together (a shop's prices stay over their options).
+    stack: function(items, width, left, top, glue) {
+      var box = Page.extent(items);
+      if (box.right - box.left <= width) {
+        items.forEach(function(item) {
+          item.at = {x: left + item.x - box.left, y: top + item.y - box.top, width: item.width};
+        });
+        return box.bottom - box.top;
+      }
+      // Neighbouring bands that are each too wide and in columns make one
+      // block, whose columns then stack whole: a results table stays whole
+      // beside the buttons that run down its side.
+      var bands = [];
+      Page.runs(items, 'y', glue).forEach(function(band) {
+        var box = Page.extent(band.items);
+        band.columned = box.right - box.left > width && Page.runs(band.items, 'x').length > 1;
+        var last = bands[bands.length - 1];
+        if (last && last.columned && band.columned) {
+          last.items = last.items.concat(band.items);
+          last.to = Math.max(last.to, band.to);
+        } else {
+          bands.push(band);
+        }
+      });
+      if (bands.length > 1) {
+        var y = top;
+        bands.forEach(function(band, i) {
+          if (i > 0) y += Math.max(0, band.from - bands[i - 1].to);
+          y += Page.stack(band.items, width, left, y, glue);
+        });
+        return y - top;
+      }
+      var columns = Page.runs(items, 'x', glue);
+      if (columns.length > 1) {
+        var groups = [], start = null;
+        columns.forEach(function(column) {
+          if (start === null || column.to - start > width) {
+            groups.push([]);
+            start = column.from;
+          }
+          Array.prototype.push.apply(groups[groups.length - 1], column.items);
+        });
+        var down = top;
+        groups.forEach(function(group, i) {
+          if (i > 0) down += Page.kStackGap;
+          down += Page.stack(group, width, left, down, glue);
+        });
+        return down - top;
+      }
+      if (glue) return Page.stack(items, width, left, top, false);
+      items.forEach(function(item) {
+        var x = Math.max(0, Math.min(item.x - box.left, width - item.width));
+        item.at = {x: left + x, y: top + item.y - box.top, width: Math.min(item.width, width)};
+      });
+      return box.bottom - box.top;
+    },
+
+    // Fits a panel to the page's width and centres it across. A desktop
+    // page keeps the game's own layout; a narrow one stacks the panel's
+    // blocks, and shrinks what is still too wide as a whole.
+    fit: function(entry) {
+      if (entry.root.hidden || !entry.root.isConnected) return;
+      var room = document.documentElement.clientWidth - 2 * Page.kEdge - 2;
+      // A frame is laid out by its controls and drawn round them after.
+      var holds = function(frame) {
+        return entry.items.some(function(item) { return item.frame === frame; });
+      };
+      var items = entry.items.filter(function(item) {
+        return !item.upright && !(item.frameOf && holds(item.frameOf));
+      });
+      var natural = entry.width <= room || items.length === 0;
+      var width = entry.width, height = entry.height, scale = 1;
+      if (natural) {
+        entry.items.forEach(function(item) {
+          item.at = {x: item.x, y: item.y, width: item.width};
+        });
+      } else {
+        var box = Page.extent(items);
+        var margin = Math.min(16, box.left);
+        var used = Page.stack(items, (room - 2 * margin) / Page.kSmallest, margin, box.top, true);
+        var right = 0;
+        items.forEach(function(item) { right = Math.max(right, item.at.x + item.at.width); });
+        width = Math.ceil(right + margin);
+        height = Math.ceil(box.top + used + Math.max(8, entry.height - box.bottom));
+        scale = Math.min(1, room / width);
+      }
+      // A frame takes in its controls where they now are, with its own
+      // border round them.
+      entry.frames.forEach(function(frame) {
+        var inside = entry.items.filter(function(item) { return item.frame === frame; });
+        if (inside.length === 0) {
+          frame.at = frame.item.at;
+          frame.atHeight = frame.height;
+          return;
+        }
+        var was = Page.extent(inside);
+        var now = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+        inside.forEach(function(item) {
+          now.left = Math.min(now.left, item.at.x);
+          now.top = Math.min(now.top, item.at.y);
+          now.right = Math.max(now.right, item.at.x + item.at.width);
+          now.bottom = Math.max(now.bottom, item.at.y + item.height);
+        });
+        var x = now.left - (was.left - frame.x), y = now.top - (was.top - frame.y);
+        frame.at = {x: x, y: y};
+        frame.item.at = {x: x, y: y,
+                         width: now.right - now.left + (frame.x + frame.width - was.right) +
+                             (was.left - frame.x)};
+        frame.atHeight = now.bottom - now.top + (frame.y + frame.height - was.bottom) +
+            (was.top - frame.y);
+      });
+      entry.items.forEach(function(item) {
+        var style = item.element.style;
+        style.display = !natural && item.upright ? 'none' : '';
+        if (!item.at) return;
+        var x = item.at.x, y = item.at.y;
+        if (item.frame) {
+          x -= item.frame.at.x + 1;
+          y -= item.frame.at.y + 1;
+        }
+        style.left = x + 'px';
+        style.top = y + 'px';
+        style.width = item.at.width + 'px';
+        style.height = (item.frameOf ? item.frameOf.atHeight : item.height) + 'px';
+      });
+      var client = entry.client.style;
+      client.width = width + 'px';
+      client.height = height + 'px';
+      client.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      client.marginRight = Math.floor(width * scale - width) + 'px';
+      client.marginBottom = Math.floor(height * scale - height) + 'px';
+      entry.root.classList.toggle('stacked', !natural);
+      var across = document.documentElement.clientWidth - entry.root.offsetWidth;
+      entry.root.style.left = Math.max(Page.kEdge, Math.floor(across / 2)) + 'px';
     },
 
     // A click on the element is a click on that control of the game. A
@@ -149,6 +342,14 @@ mergeInto(LibraryManager.library, {
       document.getElementById('again').addEventListener('click', function() {
         location.reload();
       });
+      // A turned phone or a narrowed window fits every panel again, and
+      // the on-screen keyboard coming up leaves the box being typed in in
+      // sight.
+      window.addEventListener('resize', function() {
+        Page.panels.forEach(Page.fit);
+        var typing = document.activeElement;
+        if (typing && typing.type === 'text') typing.scrollIntoView({block: 'nearest'});
+      });
       // Leaving or reloading the page in the middle of a career asks first.
       window.addEventListener('beforeunload', function(event) {
         if (Page.over || !Page.game || !_web_career_under_way(Page.game)) return;
@@ -194,7 +395,8 @@ mergeInto(LibraryManager.library, {
     brief.id = 'brief' + panel;
     root.setAttribute('aria-describedby', brief.id);
     root.append(bar, client, brief);
-    var entry = {root: root, title: title, client: client, close: close, brief: brief};
+    var entry = {root: root, title: title, client: client, close: close, brief: brief,
+                 width: width, height: height, items: [], frames: []};
     root.addEventListener('keydown', function(event) { Page.keys(entry, event); });
     root.addEventListener('focusin', function() { if (Page.front !== entry) Page.raise(entry); });
     document.getElementById('desk').appendChild(root);
@@ -221,16 +423,15 @@ mergeInto(LibraryManager.library, {
     entry.brief.textContent = Page.text(brief, briefLength);
   },
 
-  // A panel opens in front, at the top of the page and across its middle:
-  // never off the visible page. The game then says where the focus goes.
+  // A panel opens in front, at the top of the page and across its middle,
+  // fitted to the page's width. The game then says where the focus goes.
   page_show_panel__deps: ['$Page'],
   page_show_panel: function(panel) {
     var entry = Page.panels[panel];
     clearTimeout(entry.leaving);
     entry.root.classList.remove('leaving');
     entry.root.hidden = false;
-    var left = Math.max(0, (document.documentElement.clientWidth - entry.root.offsetWidth) / 2);
-    entry.root.style.left = Math.floor(left) + 'px';
+    Page.fit(entry);
     entry.root.style.top = Math.max(0, window.scrollY) + 24 + 'px';
     Page.raise(entry);
   },
@@ -272,6 +473,13 @@ mergeInto(LibraryManager.library, {
     }
     label.style.textAlign = ['left', 'center', 'right'][align];
     Page.font(label, family, pointSize, bold);
+    if (named >= 0) {
+      // A caption that names an option is part of its row's target.
+      var row = Page.grow(y, height);
+      label.style.paddingTop = row.top + 'px';
+      y = row.y;
+      height = row.height;
+    }
     Page.add(panel, label, x, y, width, height, -1);
     Page.controls[control] = label;
     Page.captions[control] = label;
@@ -302,7 +510,8 @@ mergeInto(LibraryManager.library, {
     Page.font(holder, family, pointSize, bold);
     // The game decides which option is selected; sync writes it back.
     Page.clickGoesTo(option, control);
-    Page.add(panel, holder, x, y, width, height, frame);
+    var row = Page.grow(y, height);
+    Page.add(panel, holder, x, row.y, width, row.height, frame);
     option.gsNumber = control;
     (Page.namers[control] = Page.namers[control] || []).push(holder);
     Page.controls[control] = option;
@@ -339,10 +548,13 @@ mergeInto(LibraryManager.library, {
     caption.id = 'c' + control + 'caption';
     frame.setAttribute('aria-labelledby', caption.id);
     frame.appendChild(caption);
-    Page.add(panel, frame, x, y, width, height, -1);
+    var item = Page.add(panel, frame, x, y, width, height, -1);
     Page.controls[control] = frame;
     Page.captions[control] = caption;
-    Page.frames[control] = {x: x, y: y};
+    var record = {element: frame, item: item, x: x, y: y, width: width, height: height};
+    item.frameOf = record;
+    Page.frames[control] = record;
+    Page.panels[panel].frames.push(record);
   },
 
   // A line runs from (x, y) to (x + width, y + height): a sunken rule.
@@ -352,9 +564,12 @@ mergeInto(LibraryManager.library, {
     line.setAttribute('aria-hidden', 'true');
     var across = Math.abs(width) >= Math.abs(height);
     if (!across) line.classList.add('down');
-    Page.add(panel, line, Math.min(x, x + width) - (across ? 0 : 1),
-             Math.min(y, y + height) - (across ? 1 : 0), across ? Math.abs(width) : 2,
-             across ? 2 : Math.abs(height), -1);
+    var item = Page.add(panel, line, Math.min(x, x + width) - (across ? 0 : 1),
+                        Math.min(y, y + height) - (across ? 1 : 0), across ? Math.abs(width) : 2,
+                        across ? 2 : Math.abs(height), -1);
+    // An upright rule parts columns side by side: stacked, it has nothing
+    // to part.
+    item.upright = !across;
     Page.controls[control] = line;
   },
 
