@@ -678,13 +678,14 @@ mergeInto(LibraryManager.library, {
   },
 
   page_ended__deps: ['$Page'],
-  page_ended: function() {
+  page_ended: function(pointer, length) {
     Page.over = true;
     Page.timers.forEach(function(timer) { clearInterval(timer); });
     Page.panels.forEach(function(entry) { entry.root.remove(); });
     Page.front = null;
     document.title = 'Grindstar';
     var ended = document.getElementById('ended');
+    document.getElementById('recap').textContent = Page.text(pointer, length);
     ended.hidden = false;
     document.getElementById('again').focus();
   },

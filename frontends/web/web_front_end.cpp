@@ -91,7 +91,8 @@ void WebFrontEnd::tick(int timer) {
 
 int WebFrontEnd::nextOption(int control, int step) const {
     if (control < 0 || control >= static_cast<int>(controls_.size()) || !presenter_) return -1;
-    const auto* option = controlAs<OptionButton>(*controls_[static_cast<std::size_t>(control)].control);
+    const auto* option =
+        controlAs<OptionButton>(*controls_[static_cast<std::size_t>(control)].control);
     return option != nullptr ? numberOf(presenter_->nextOption(*option, step)) : -1;
 }
 
@@ -128,7 +129,14 @@ void WebFrontEnd::timerChanged(Timer& timer) {
 }
 
 void WebFrontEnd::ended() {
-    page_ended();
+    std::string recap;
+    if (presenter_) {
+        for (const std::string& line : presenter_->careerRecap()) {
+            if (!recap.empty()) recap += '\n';
+            recap += line;
+        }
+    }
+    page_ended(recap.data(), recap.size());
 }
 
 int WebFrontEnd::panelOf(const Screen& screen) {
@@ -188,11 +196,13 @@ void WebFrontEnd::sayNews() {
 
 void WebFrontEnd::refocus(int had) {
     if (game_ == nullptr || game_->ended()) return;
-    const Control* focused =
-        had >= 0 && had < static_cast<int>(controls_.size()) ? controls_[static_cast<std::size_t>(had)].control : nullptr;
+    const Control* focused = had >= 0 && had < static_cast<int>(controls_.size())
+                                 ? controls_[static_cast<std::size_t>(had)].control
+                                 : nullptr;
     // The panel in front: the one the focused control is on while it is
     // shown, else the last one shown.
-    const Screen* front = focused != nullptr && focused->screen().visible() ? &focused->screen() : nullptr;
+    const Screen* front =
+        focused != nullptr && focused->screen().visible() ? &focused->screen() : nullptr;
     for (const Panel& panel : panels_) {
         if (front == nullptr && panel.shown && panel.screen->visible()) front = panel.screen;
     }
@@ -293,18 +303,19 @@ void WebFrontEnd::syncControl(int id) {
     auto caption = [id](const CaptionedControl& captioned) {
         page_caption(id, captioned.caption().data(), captioned.caption().size());
     };
-    visit(control, Overloaded{
-                       [&](const Label& label) { caption(label); },
-                       [&](const CommandButton& button) { caption(button); },
-                       [&](const OptionButton& option) {
-                           caption(option);
-                           page_checked(id, option.value());
-                       },
-                       [&](const TextBox& box) { page_text(id, box.text().data(), box.text().size()); },
-                       [&](const Frame& frame) { caption(frame); },
-                       [](const Line&) {},
-                       [](const Timer&) {},
-                   });
+    visit(control,
+          Overloaded{
+              [&](const Label& label) { caption(label); },
+              [&](const CommandButton& button) { caption(button); },
+              [&](const OptionButton& option) {
+                  caption(option);
+                  page_checked(id, option.value());
+              },
+              [&](const TextBox& box) { page_text(id, box.text().data(), box.text().size()); },
+              [&](const Frame& frame) { caption(frame); },
+              [](const Line&) {},
+              [](const Timer&) {},
+          });
     if (takesFocus(control)) page_enabled(id, control.enabled());
 }
 
