@@ -66,11 +66,14 @@ mergeInto(LibraryManager.library, {
       return item;
     },
 
-    // A row that takes a tap is never less than kRow high: it grows about
-    // its middle, so its text stays where the game put it.
+    // A row that takes a tap is never less than kRow high (nor a radio
+    // less wide), and the caption beside it never less than kTarget: each
+    // grows about its middle, so its text stays where the game put it, and
+    // no further than the next row.
     kRow: 28,
-    grow: function(y, height) {
-      var more = Math.max(0, Page.kRow - height);
+    kTarget: 24,
+    grow: function(y, height, least) {
+      var more = Math.max(0, least - height);
       return {y: y - Math.floor(more / 2), height: height + more, top: Math.floor(more / 2)};
     },
 
@@ -149,17 +152,25 @@ mergeInto(LibraryManager.library, {
         });
         return y - top;
       }
+      // Columns that fit side by side once shrunk a little stay together,
+      // so a table keeps its rows.
       var columns = Page.runs(items, 'x', glue);
       if (columns.length > 1) {
         var groups = [], start = null;
         columns.forEach(function(column) {
-          if (start === null || column.to - start > width) {
+          if (start === null || column.to - start > width / Page.kSmallest) {
             groups.push([]);
             start = column.from;
           }
           Array.prototype.push.apply(groups[groups.length - 1], column.items);
         });
         var down = top;
+        if (groups.length === 1) {
+          items.forEach(function(item) {
+            item.at = {x: left + item.x - box.left, y: top + item.y - box.top, width: item.width};
+          });
+          return box.bottom - box.top;
+        }
         groups.forEach(function(group, i) {
           if (i > 0) down += Page.kStackGap;
           down += Page.stack(group, width, left, down, glue);
@@ -196,7 +207,7 @@ mergeInto(LibraryManager.library, {
       } else {
         var box = Page.extent(items);
         var margin = Math.min(16, box.left);
-        var used = Page.stack(items, (room - 2 * margin) / Page.kSmallest, margin, box.top, true);
+        var used = Page.stack(items, room - 2 * margin, margin, box.top, true);
         var right = 0;
         items.forEach(function(item) { right = Math.max(right, item.at.x + item.at.width); });
         width = Math.ceil(right + margin);
@@ -484,7 +495,7 @@ mergeInto(LibraryManager.library, {
     Page.font(label, family, pointSize, bold);
     if (named >= 0) {
       // A caption that names an option is part of its row's target.
-      var row = Page.grow(y, height);
+      var row = Page.grow(y, height, Page.kTarget);
       label.style.paddingTop = row.top + 'px';
       y = row.y;
       height = row.height;
@@ -519,8 +530,8 @@ mergeInto(LibraryManager.library, {
     Page.font(holder, family, pointSize, bold);
     // The game decides which option is selected; sync writes it back.
     Page.clickGoesTo(option, control);
-    var row = Page.grow(y, height);
-    Page.add(panel, holder, x, row.y, width, row.height, frame);
+    var row = Page.grow(y, height, Page.kRow);
+    Page.add(panel, holder, x, row.y, Math.max(width, Page.kRow), row.height, frame);
     option.gsNumber = control;
     (Page.namers[control] = Page.namers[control] || []).push(holder);
     Page.controls[control] = option;
