@@ -83,16 +83,17 @@ mergeInto(LibraryManager.library, {
     kEdge: 4,
     kSmallest: 0.86,
     kStackGap: 10,
+    kRowGap: 12,
 
     // Splits items into runs along one axis wherever nothing crosses the
     // gap: bands down the panel ('y') or columns across it ('x').
     runs: function(items, axis, glue) {
       var from = function(item) {
-        return axis === 'x' ? item.x : glue && item.frame ? item.frame.y : item.y;
+        return axis === 'x' ? item.x : glue && item.within ? item.within.y : item.y;
       };
       var to = function(item) {
         return axis === 'x' ? item.x + item.width
-            : glue && item.frame ? item.frame.y + item.frame.height : item.y + item.height;
+            : glue && item.within ? item.within.y + item.within.height : item.y + item.height;
       };
       var sorted = items.slice().sort(function(a, b) { return from(a) - from(b); });
       var runs = [], end = -Infinity;
@@ -105,13 +106,15 @@ mergeInto(LibraryManager.library, {
       return runs;
     },
 
-    extent: function(items) {
+    // The box round items; with glue, as high as the frames they are in.
+    extent: function(items, glue) {
       var box = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
       items.forEach(function(item) {
+        var frame = glue && item.within;
         box.left = Math.min(box.left, item.x);
-        box.top = Math.min(box.top, item.y);
+        box.top = Math.min(box.top, frame ? frame.y : item.y);
         box.right = Math.max(box.right, item.x + item.width);
-        box.bottom = Math.max(box.bottom, item.y + item.height);
+        box.bottom = Math.max(box.bottom, frame ? frame.y + frame.height : item.y + item.height);
       });
       return box;
     },
@@ -122,22 +125,23 @@ mergeInto(LibraryManager.library, {
     // control still too wide is narrowed. Returns the height used. A frame
     // holds its band together (a shop's prices stay over their options).
     stack: function(items, width, left, top, glue) {
-      var box = Page.extent(items);
+      var box = Page.extent(items, glue);
       if (box.right - box.left <= width) {
         items.forEach(function(item) {
           item.at = {x: left + item.x - box.left, y: top + item.y - box.top, width: item.width};
         });
         return box.bottom - box.top;
       }
-      // Neighbouring bands that are each too wide and in columns make one
-      // block, whose columns then stack whole: a results table stays whole
-      // beside the buttons that run down its side.
+      // Neighbouring bands that are each too wide and in columns, and close
+      // as a table's rows are, make one block, whose columns then stack
+      // whole: a results table stays whole beside the buttons that run
+      // down its side.
       var bands = [];
       Page.runs(items, 'y', glue).forEach(function(band) {
         var box = Page.extent(band.items);
         band.columned = box.right - box.left > width && Page.runs(band.items, 'x').length > 1;
         var last = bands[bands.length - 1];
-        if (last && last.columned && band.columned) {
+        if (last && last.columned && band.columned && band.from - last.to < Page.kRowGap) {
           last.items = last.items.concat(band.items);
           last.to = Math.max(last.to, band.to);
         } else {
@@ -185,39 +189,60 @@ mergeInto(LibraryManager.library, {
       return box.bottom - box.top;
     },
 
+    // A control narrowed to fit whose text no longer fits takes a smaller
+    // font, so a long title is still read whole.
+    fitText: function(item) {
+      var style = item.element.style;
+      if (item.font === undefined) item.font = style.fontSize;
+      style.fontSize = item.font;
+      if (item.at.width >= item.width || item.element.scrollWidth <= item.element.clientWidth) {
+        return;
+      }
+      var size = parseFloat(getComputedStyle(item.element).fontSize);
+      style.fontSize = Math.floor(size * item.element.clientWidth / item.element.scrollWidth) + 'px';
+    },
+
     // Fits a panel to the page's width and centres it across. A desktop
     // page keeps the game's own layout; a narrow one stacks the panel's
     // blocks, and shrinks what is still too wide as a whole.
     fit: function(entry) {
       if (entry.root.hidden || !entry.root.isConnected) return;
       var room = document.documentElement.clientWidth - 2 * Page.kEdge - 2;
-      // A frame is laid out by its controls and drawn round them after.
-      var holds = function(frame) {
-        return entry.items.some(function(item) { return item.frame === frame; });
-      };
+      // A frame is laid out by what is within it (its options, and the
+      // labels the game set on it) and drawn round them after.
+      if (!entry.grouped) {
+        entry.grouped = true;
+        entry.frames.forEach(function(frame) {
+          frame.members = entry.items.filter(function(item) {
+            var inside = item.frame === frame ||
+                (!item.frame && !item.frameOf && !item.upright && item.x >= frame.x &&
+                 item.y >= frame.y && item.x + item.width <= frame.x + frame.width &&
+                 item.y + item.height <= frame.y + frame.height);
+            if (inside) item.within = frame;
+            return inside;
+          });
+        });
+      }
       var items = entry.items.filter(function(item) {
-        return !item.upright && !(item.frameOf && holds(item.frameOf));
+        return !item.upright && !(item.frameOf && item.frameOf.members.length > 0);
       });
       var natural = entry.width <= room || items.length === 0;
-      var width = entry.width, height = entry.height, scale = 1;
+      var width = entry.width, height = entry.height, scale = 1, edge = Infinity;
       if (natural) {
         entry.items.forEach(function(item) {
           item.at = {x: item.x, y: item.y, width: item.width};
         });
       } else {
-        var box = Page.extent(items);
+        var box = Page.extent(items, true);
         var margin = Math.min(16, box.left);
         var used = Page.stack(items, room - 2 * margin, margin, box.top, true);
-        var right = 0;
-        items.forEach(function(item) { right = Math.max(right, item.at.x + item.at.width); });
-        width = Math.ceil(right + margin);
         height = Math.ceil(box.top + used + Math.max(8, entry.height - box.bottom));
-        scale = Math.min(1, room / width);
+        edge = room - margin;
       }
       // A frame takes in its controls where they now are, with its own
-      // border round them.
+      // border round them, and no wider than the page.
       entry.frames.forEach(function(frame) {
-        var inside = entry.items.filter(function(item) { return item.frame === frame; });
+        var inside = frame.members;
         if (inside.length === 0) {
           frame.at = frame.item.at;
           frame.atHeight = frame.height;
@@ -233,12 +258,19 @@ mergeInto(LibraryManager.library, {
         });
         var x = now.left - (was.left - frame.x), y = now.top - (was.top - frame.y);
         frame.at = {x: x, y: y};
-        frame.item.at = {x: x, y: y,
-                         width: now.right - now.left + (frame.x + frame.width - was.right) +
-                             (was.left - frame.x)};
+        var wide = now.right - now.left + (frame.x + frame.width - was.right) + (was.left - frame.x);
+        frame.item.at = {x: x, y: y, width: Math.max(now.right + 4 - x, Math.min(wide, edge - x))};
         frame.atHeight = now.bottom - now.top + (frame.y + frame.height - was.bottom) +
             (was.top - frame.y);
       });
+      if (!natural) {
+        var right = 0;
+        entry.items.forEach(function(item) {
+          if (item.at && !item.upright) right = Math.max(right, item.at.x + item.at.width);
+        });
+        width = Math.ceil(right + room - edge);
+        scale = Math.min(1, room / width);
+      }
       entry.items.forEach(function(item) {
         var style = item.element.style;
         style.display = !natural && item.upright ? 'none' : '';
@@ -252,6 +284,7 @@ mergeInto(LibraryManager.library, {
         style.top = y + 'px';
         style.width = item.at.width + 'px';
         style.height = (item.frameOf ? item.frameOf.atHeight : item.height) + 'px';
+        Page.fitText(item);
       });
       var client = entry.client.style;
       client.width = width + 'px';

@@ -11,6 +11,7 @@ manifest is one a phone installs.
 
     phone_test.py PAGE_FOLDER REPLAY_FOLDER [SCREENSHOT_FOLDER]
 """
+import json
 import os
 import sys
 import time
@@ -123,6 +124,30 @@ def reference(driver, address, career):
     return page.state()
 
 
+def without_credits_caption(state):
+    """The credits caption turns on a real timer: where it stands is the
+    clock's, not the game's."""
+    state.get("screens", {}).get("cred", {}).pop("caption", None)
+    return state
+
+
+def every_screen(driver, address, replays, shots):
+    """All 25 screens, on the narrowest phone, to the same end as the replay
+    runner's."""
+    with open(os.path.join(replays, "every_screen.expected"), encoding="utf-8") as f:
+        wanted = [json.loads(line)["state"] for line in f if line.startswith('{"state"')]
+    emulate(driver, *PHONES[0])
+    page = Page(driver, address)
+    looker = Looker(page, PHONES[0], shots)
+    events = page.play_script(os.path.join(replays, "every_screen.script"), touch=True,
+                              after_each=looker.after)
+    states = [without_credits_caption(event["state"]) for event in events if "state" in event]
+    check(states == [without_credits_caption(state) for state in wanted],
+          "%dx%d: all 25 screens played by taps, to the replay runner's end" % PHONES[0])
+    check(not looker.faults, "%dx%d: every panel of the game fits, every target is big enough,"
+          " every message box is inside: %s" % (*PHONES[0], sorted(looker.faults)))
+
+
 def phones(driver, address, career, shots):
     wanted = reference(driver, address, career)
     for width, height in PHONES:
@@ -148,13 +173,17 @@ def places(page):
         ".map(e => [e.style.left, e.style.top, e.style.width, e.style.height, e.style.display])")
 
 
-def settled(page):
-    """The layout's faults once the page has had its resize event (it comes
-    a moment after the window's new size)."""
-    deadline = time.monotonic() + 2
-    while (faults := page.script(LAYOUT_FAULTS)) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    return faults
+def settled(page, width):
+    """The layout's faults once the page is width wide and has had its
+    resize event, which comes before the next frame is drawn."""
+    deadline = time.monotonic() + 5
+    while (page.script("return document.documentElement.clientWidth") != width
+           and time.monotonic() < deadline):
+        time.sleep(0.02)
+    page.driver.execute_async_script(
+        "var done = arguments[0];"
+        "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+    return page.script(LAYOUT_FAULTS)
 
 
 def narrowing(driver, address, career):
@@ -169,11 +198,11 @@ def narrowing(driver, address, career):
           "a 1280 px window shows the competition panel in the game's own layout")
     for width in (1000, 600, 390):
         emulate(driver, width, 900, phone=False)
-        faults = settled(page)
+        faults = settled(page, width)
         check(not faults, "the window narrowed to %d: the open panel fits again: %s"
               % (width, faults))
     emulate(driver, 1280, 900, phone=False)
-    settled(page)
+    settled(page, 1280)
     check(places(page) == wide, "widened again, the panel has its own layout back")
     page.play("click Form7 Command1")
     check(page.state()["career"]["supermarketScores"]["run1"] > 0,
@@ -215,6 +244,7 @@ def main():
     career = os.path.join(replays, "whole_career.script")
     with chromium() as driver:
         with serve(folder) as address:
+            every_screen(driver, address, replays, shots)
             phones(driver, address, career, shots)
             narrowing(driver, address, career)
         offline(driver, folder, career)
