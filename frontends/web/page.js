@@ -386,14 +386,12 @@ mergeInto(LibraryManager.library, {
       document.getElementById('again').addEventListener('click', function() {
         location.reload();
       });
-      // The page's own files are kept for playing offline; a new build
-      // waits until this page goes, then takes over whole.
+      // The page's own files are kept for playing offline (sw.js); each
+      // load asks the server for a newer build, to be kept for the next.
       if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('sw.js').then(function(registration) {
-          window.addEventListener('pagehide', function() {
-            if (registration.waiting) registration.waiting.postMessage('take over');
-          });
-        }, function() {});
+          return registration.update();
+        }).catch(function() {});  // offline, or a host without the worker
       }
       // A turned phone or a narrowed window fits every panel again, and
       // the on-screen keyboard coming up leaves the box being typed in in

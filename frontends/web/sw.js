@@ -32,11 +32,6 @@ self.addEventListener('install', function(event) {
   }));
 });
 
-// The new build takes over only once the page that runs the old one goes
-// (it asks as it leaves): a page never mixes the two.
-self.addEventListener('message', function(event) {
-  if (event.data === 'take over') self.skipWaiting();
-});
 
 self.addEventListener('activate', function(event) {
   event.waitUntil(caches.keys().then(function(names) {
@@ -46,13 +41,31 @@ self.addEventListener('activate', function(event) {
   }));
 });
 
+// Every file of a page comes from one build. A new build, once kept, takes
+// over at a load of the page when no other tab runs the old one: that load
+// is sent round again, to come whole from the new build. Until then the old
+// build serves, whole.
 self.addEventListener('fetch', function(event) {
   var request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  var key = request.mode === 'navigate' ? './' : request.url;
-  event.respondWith(caches.open(BUILD).then(function(cache) {
-    return cache.match(key, {ignoreSearch: true});
-  }).then(function(kept) {
-    return kept || fetch(request);
+  var navigating = request.mode === 'navigate';
+  event.respondWith((navigating && self.registration.waiting ? self.clients.matchAll()
+      : Promise.resolve(null)).then(function(tabs) {
+    if (tabs && tabs.length < 2 && self.registration.waiting) {
+      self.registration.waiting.postMessage('take over');
+      return new Response('<!DOCTYPE html><title>Grindstar</title>' +
+                          '<link rel="icon" href="grindstar.svg">', {
+        headers: {'Content-Type': 'text/html; charset=utf-8', 'Refresh': '0'},
+      });
+    }
+    return caches.open(BUILD).then(function(cache) {
+      return cache.match(navigating ? './' : request.url, {ignoreSearch: true});
+    }).then(function(kept) {
+      return kept || fetch(request);
+    });
   }));
+});
+
+self.addEventListener('message', function(event) {
+  if (event.data === 'take over') self.skipWaiting();
 });

@@ -13,7 +13,10 @@ manifest is one a phone installs.
 """
 import json
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
 from page_driver import Checks, Page, chromium, serve
@@ -209,6 +212,24 @@ def narrowing(driver, address, career):
           "and takes its clicks where they land: run 1 is skated")
 
 
+def icons_a_phone_takes(folder):
+    with open(os.path.join(folder, "manifest.webmanifest"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    sizes = set()
+    for icon in manifest["icons"]:
+        if icon["type"] != "image/png":
+            continue
+        with open(os.path.join(folder, icon["src"]), "rb") as f:
+            head = f.read(24)
+        width, height = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+        if head[:8] != b"\x89PNG\r\n\x1a\n" or icon["sizes"] != "%dx%d" % (width, height):
+            return False
+        sizes.add((width, icon.get("purpose", "any")))
+    return ({(192, "any"), (512, "any"), (512, "maskable")} <= sizes
+            and manifest["display"] == "standalone" and manifest["name"] == "Grindstar"
+            and manifest["short_name"] and manifest["start_url"] and manifest["theme_color"])
+
+
 def offline(driver, folder, career):
     with serve(folder) as address:
         emulate(driver, 390, 844)
@@ -221,6 +242,8 @@ def offline(driver, folder, career):
         kept = page.script("return caches.keys()")
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         check(not manifest.get("errors"), "the manifest has no errors: %s" % manifest.get("errors"))
+        check(icons_a_phone_takes(folder), "the manifest names the page, standalone, with icons"
+              " of 192 and 512 px and a maskable one, each of its stated size")
     # The server is gone: nothing answers on its port any more.
     try:
         driver.refresh()
@@ -236,6 +259,68 @@ def offline(driver, folder, career):
     check(stored == [0, 0, ""], "nothing about the career is stored: %s" % stored)
 
 
+WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "frontends", "web")
+
+
+def kept(page):
+    return page.driver.execute_async_script(
+        "var done = arguments[0]; caches.keys().then(done);")
+
+
+def new_build(driver, folder):
+    """A new build put online replaces the kept one whole at a load of the
+    page: its page, script and WebAssembly together, its cache alone."""
+    with tempfile.TemporaryDirectory() as online:
+        for name in os.listdir(folder):
+            shutil.copy(os.path.join(folder, name), online)
+        with serve(online) as address:
+            emulate(driver, 390, 844)
+            page = Page(driver, address)
+            driver.execute_async_script(
+                "var done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
+            old = kept(page)
+            # The next build: another page and script, and the worker that
+            # keeps them.
+            for name, old_text, new_text in (
+                    ("index.html", b"</body>", b"<!-- the next build --></body>"),
+                    ("grindstar.js", b"", b"window.nextBuild = true;\n")):
+                with open(os.path.join(online, name), "rb") as f:
+                    text = f.read()
+                with open(os.path.join(online, name), "wb") as f:
+                    f.write(text.replace(old_text, new_text, 1) if old_text else new_text + text)
+            subprocess.run([sys.executable, os.path.join(WORKER, "make_worker.py"),
+                            os.path.join(WORKER, "sw.js"), online], check=True)
+            seen = []
+            for _ in range(4):
+                driver.refresh()
+                page = Page(driver, address)
+                seen.append(tuple(page.script(
+                    "return [document.documentElement.outerHTML.includes('the next build'),"
+                    " window.nextBuild === true]")))
+                if seen[-1] == (True, True):
+                    break
+                # The page asks for a newer build as it loads (so may the
+                # browser); once kept, it waits for the next load.
+                driver.execute_async_script("""
+                    var done = arguments[0], until = Date.now() + 10000;
+                    navigator.serviceWorker.getRegistration().then(function(registration) {
+                      registration.update().catch(function() {}).then(function look() {
+                        if (registration.waiting || Date.now() > until) done();
+                        else setTimeout(look, 50);
+                      });
+                    });""")
+            new = kept(page)
+            check(all(html == script for html, script in seen),
+                  "every load runs one build's page and script, never one with the other's: %s"
+                  % seen)
+            check(seen[-1] == (True, True) and len(new) == 1 and new != old,
+                  "a new build online takes over at a load, in a cache of its own: %s, %s, %s"
+                  % (seen, old, new))
+            check(page.script("return !!window.grindstarState && "
+                              "!!document.querySelector('.panel[data-screen=frmSplash]')"),
+                  "and the new build's page plays")
+
+
 def main():
     folder, replays = sys.argv[1], sys.argv[2]
     shots = sys.argv[3] if len(sys.argv) > 3 else None
@@ -248,6 +333,8 @@ def main():
             phones(driver, address, career, shots)
             narrowing(driver, address, career)
         offline(driver, folder, career)
+    with chromium() as driver:
+        new_build(driver, folder)
     sys.exit(check.status())
 
 
