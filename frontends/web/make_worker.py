@@ -17,9 +17,11 @@ digests = {}
 for name, file_name in KEPT.items():
     with open(os.path.join(folder, file_name), "rb") as f:
         digests[name] = hashlib.sha256(f.read()).hexdigest()
-build = hashlib.sha256(json.dumps(digests, sort_keys=True).encode("ascii")).hexdigest()[:16]
 with open(template_path, encoding="utf-8") as f:
     worker = f.read()
+# The worker's own code names the build too: a new worker never writes into
+# the cache the old one serves from.
+build = hashlib.sha256((json.dumps(digests, sort_keys=True) + worker).encode("utf-8")).hexdigest()[:16]
 worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(digests, indent=2))
 with open(os.path.join(folder, "sw.js"), "w", encoding="utf-8") as f:
     f.write(worker)
