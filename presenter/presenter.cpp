@@ -8,6 +8,7 @@
 #include "core/control_visit.h"
 #include "core/convert.h"
 #include "presenter/presentation.h"
+#include "screens/ending/ending_screens.h"
 
 namespace grindstar {
 namespace {
@@ -246,6 +247,22 @@ bool Presenter::careerUnderWay() const {
     return std::any_of(game_->screens().begin(), game_->screens().end(), [](const Screen* screen) {
         return screen->visible() && screen->name() != screens::frmSplash.view();
     });
+}
+
+std::vector<std::string> Presenter::careerRecap() const {
+    const Career& career = game_->career();
+    if (career.skaterName.empty()) return {};
+    std::vector<std::string> lines{"Skater: " + career.skaterName};
+    const bool xGamesOver =
+        std::any_of(game_->screens().begin(), game_->screens().end(), [](const Screen* screen) {
+            return screen->loaded() && screen->name() == screens::bcred.view();
+        });
+    if (xGamesOver) {
+        const FinalScore final = finalScoreOf(career);
+        lines.push_back("Final score: " + numberToText(final.score));
+        lines.push_back("Grindstar Rank: " + std::string(final.rank));
+    }
+    return lines;
 }
 
 }  // namespace grindstar

@@ -74,6 +74,11 @@ public:
     // page then would lose a career.
     bool careerUnderWay() const;
 
+    // What the end of the game says of the career that ended, a line each:
+    // the skater, then the final score and rank once the X-Games are over.
+    // Nothing for a game closed before a skater was named.
+    std::vector<std::string> careerRecap() const;
+
 private:
     struct Seen {
         std::string caption;

@@ -57,8 +57,9 @@ void page_announce(const char* text, std::size_t length);
 void page_message(const char* text, std::size_t length);
 // Ticks the timer every interval milliseconds; 0 stops it.
 void page_timer(int timer, int interval);
-// Every panel closes and the page says the game has ended.
-void page_ended();
+// Every panel closes and the page says the game has ended, with what it says
+// of the career that ended, a line each.
+void page_ended(const char* recap, std::size_t length);
 // The game is ready for input: the page keeps it for every call that follows.
 void page_started(void* game);
 }

@@ -50,16 +50,253 @@ mergeInto(LibraryManager.library, {
     },
 
     // Where a control goes: into its frame, at its place within the frame,
-    // or onto the panel.
+    // or onto the panel. The panel keeps each control's place in the game's
+    // layout, for fitting it to a narrow page.
     add: function(panel, element, x, y, width, height, frame) {
-      var parent = Page.panels[panel].client;
+      var entry = Page.panels[panel];
+      var parent = entry.client;
+      var item = {element: element, x: x, y: y, width: width, height: height, frame: null};
       if (frame >= 0 && Page.frames[frame]) {
-        parent = Page.controls[frame];
-        x -= Page.frames[frame].x + 1;
-        y -= Page.frames[frame].y + 1;
+        item.frame = Page.frames[frame];
+        parent = item.frame.element;
+        x -= item.frame.x + 1;
+        y -= item.frame.y + 1;
       }
       Page.place(element, x, y, width, height);
       parent.appendChild(element);
+      entry.items.push(item);
+      return item;
+    },
+
+    // A row that takes a tap is never less than kRow high (nor a radio
+    // less wide), and the caption beside it never less than kTarget: each
+    // grows about its middle, so its text stays where the game put it, and
+    // no further than the next row.
+    kRow: 28,
+    kTarget: 24,
+    grow: function(y, height, least) {
+      var more = Math.max(0, least - height);
+      return {y: y - Math.floor(more / 2), height: height + more, top: Math.floor(more / 2)};
+    },
+
+    // Room between a panel and the page's edges, and how far a panel that
+    // is still too wide once its blocks are stacked may shrink: a 28 px row
+    // stays a 24 px target.
+    kEdge: 4,
+    kSmallest: 0.86,
+    kStackGap: 10,
+    kRowGap: 12,
+
+    // Splits items into runs along one axis wherever nothing crosses the
+    // gap: bands down the panel ('y') or columns across it ('x').
+    runs: function(items, axis, glue) {
+      var from = function(item) {
+        return axis === 'x' ? item.x : glue && item.within ? item.within.y : item.y;
+      };
+      var to = function(item) {
+        return axis === 'x' ? item.x + item.width
+            : glue && item.within ? item.within.y + item.within.height : item.y + item.height;
+      };
+      var sorted = items.slice().sort(function(a, b) { return from(a) - from(b); });
+      var runs = [], end = -Infinity;
+      sorted.forEach(function(item) {
+        if (from(item) >= end) runs.push({items: [], from: from(item), to: to(item)});
+        var run = runs[runs.length - 1];
+        run.items.push(item);
+        run.to = end = Math.max(end, to(item));
+      });
+      return runs;
+    },
+
+    // The box round items; with glue, as high as the frames they are in.
+    extent: function(items, glue) {
+      var box = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+      items.forEach(function(item) {
+        var frame = glue && item.within;
+        box.left = Math.min(box.left, item.x);
+        box.top = Math.min(box.top, frame ? frame.y : item.y);
+        box.right = Math.max(box.right, item.x + item.width);
+        box.bottom = Math.max(box.bottom, frame ? frame.y + frame.height : item.y + item.height);
+      });
+      return box;
+    },
+
+    // Lays items out within width from (left, top), as the game placed them
+    // where they fit; otherwise band by band down the panel, and a block too
+    // wide has its columns stacked, as many side by side as fit. A single
+    // control still too wide is narrowed. Returns the height used. A frame
+    // holds its band together (a shop's prices stay over their options).
+    stack: function(items, width, left, top, glue) {
+      var box = Page.extent(items, glue);
+      if (box.right - box.left <= width) {
+        items.forEach(function(item) {
+          item.at = {x: left + item.x - box.left, y: top + item.y - box.top, width: item.width};
+        });
+        return box.bottom - box.top;
+      }
+      // Neighbouring bands that are each too wide and in columns, and close
+      // as a table's rows are, make one block, whose columns then stack
+      // whole: a results table stays whole beside the buttons that run
+      // down its side.
+      var bands = [];
+      Page.runs(items, 'y', glue).forEach(function(band) {
+        var box = Page.extent(band.items);
+        band.columned = box.right - box.left > width && Page.runs(band.items, 'x').length > 1;
+        var last = bands[bands.length - 1];
+        if (last && last.columned && band.columned && band.from - last.to < Page.kRowGap) {
+          last.items = last.items.concat(band.items);
+          last.to = Math.max(last.to, band.to);
+        } else {
+          bands.push(band);
+        }
+      });
+      if (bands.length > 1) {
+        var y = top;
+        bands.forEach(function(band, i) {
+          if (i > 0) y += Math.max(0, band.from - bands[i - 1].to);
+          y += Page.stack(band.items, width, left, y, glue);
+        });
+        return y - top;
+      }
+      // Columns that fit side by side once shrunk a little stay together,
+      // so a table keeps its rows.
+      var columns = Page.runs(items, 'x', glue);
+      if (columns.length > 1) {
+        var groups = [], start = null;
+        columns.forEach(function(column) {
+          if (start === null || column.to - start > width / Page.kSmallest) {
+            groups.push([]);
+            start = column.from;
+          }
+          Array.prototype.push.apply(groups[groups.length - 1], column.items);
+        });
+        var down = top;
+        if (groups.length === 1) {
+          items.forEach(function(item) {
+            item.at = {x: left + item.x - box.left, y: top + item.y - box.top, width: item.width};
+          });
+          return box.bottom - box.top;
+        }
+        groups.forEach(function(group, i) {
+          if (i > 0) down += Page.kStackGap;
+          down += Page.stack(group, width, left, down, glue);
+        });
+        return down - top;
+      }
+      if (glue) return Page.stack(items, width, left, top, false);
+      items.forEach(function(item) {
+        var x = Math.max(0, Math.min(item.x - box.left, width - item.width));
+        item.at = {x: left + x, y: top + item.y - box.top, width: Math.min(item.width, width)};
+      });
+      return box.bottom - box.top;
+    },
+
+    // A control narrowed to fit whose text no longer fits takes a smaller
+    // font, so a long title is still read whole.
+    fitText: function(item) {
+      var style = item.element.style;
+      if (item.font === undefined) item.font = style.fontSize;
+      style.fontSize = item.font;
+      if (item.at.width >= item.width || item.element.scrollWidth <= item.element.clientWidth) {
+        return;
+      }
+      var size = parseFloat(getComputedStyle(item.element).fontSize);
+      style.fontSize = Math.floor(size * item.element.clientWidth / item.element.scrollWidth) + 'px';
+    },
+
+    // Fits a panel to the page's width and centres it across. A desktop
+    // page keeps the game's own layout; a narrow one stacks the panel's
+    // blocks, and shrinks what is still too wide as a whole.
+    fit: function(entry) {
+      if (entry.root.hidden || !entry.root.isConnected) return;
+      var room = document.documentElement.clientWidth - 2 * Page.kEdge - 2;
+      // A frame is laid out by what is within it (its options, and the
+      // labels the game set on it) and drawn round them after.
+      if (!entry.grouped) {
+        entry.grouped = true;
+        entry.frames.forEach(function(frame) {
+          frame.members = entry.items.filter(function(item) {
+            var inside = item.frame === frame ||
+                (!item.frame && !item.frameOf && !item.upright && item.x >= frame.x &&
+                 item.y >= frame.y && item.x + item.width <= frame.x + frame.width &&
+                 item.y + item.height <= frame.y + frame.height);
+            if (inside) item.within = frame;
+            return inside;
+          });
+        });
+      }
+      var items = entry.items.filter(function(item) {
+        return !item.upright && !(item.frameOf && item.frameOf.members.length > 0);
+      });
+      var natural = entry.width <= room || items.length === 0;
+      var width = entry.width, height = entry.height, scale = 1, edge = Infinity;
+      if (natural) {
+        entry.items.forEach(function(item) {
+          item.at = {x: item.x, y: item.y, width: item.width};
+        });
+      } else {
+        var box = Page.extent(items, true);
+        var margin = Math.min(16, box.left);
+        var used = Page.stack(items, room - 2 * margin, margin, box.top, true);
+        height = Math.ceil(box.top + used + Math.max(8, entry.height - box.bottom));
+        edge = room - margin;
+      }
+      // A frame takes in its controls where they now are, with its own
+      // border round them, and no wider than the page.
+      entry.frames.forEach(function(frame) {
+        var inside = frame.members;
+        if (inside.length === 0) {
+          frame.at = frame.item.at;
+          frame.atHeight = frame.height;
+          return;
+        }
+        var was = Page.extent(inside);
+        var now = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+        inside.forEach(function(item) {
+          now.left = Math.min(now.left, item.at.x);
+          now.top = Math.min(now.top, item.at.y);
+          now.right = Math.max(now.right, item.at.x + item.at.width);
+          now.bottom = Math.max(now.bottom, item.at.y + item.height);
+        });
+        var x = now.left - (was.left - frame.x), y = now.top - (was.top - frame.y);
+        frame.at = {x: x, y: y};
+        var wide = now.right - now.left + (frame.x + frame.width - was.right) + (was.left - frame.x);
+        frame.item.at = {x: x, y: y, width: Math.max(now.right + 4 - x, Math.min(wide, edge - x))};
+        frame.atHeight = now.bottom - now.top + (frame.y + frame.height - was.bottom) +
+            (was.top - frame.y);
+      });
+      if (!natural) {
+        var right = 0;
+        entry.items.forEach(function(item) {
+          if (item.at && !item.upright) right = Math.max(right, item.at.x + item.at.width);
+        });
+        width = Math.ceil(right + room - edge);
+        scale = Math.min(1, room / width);
+      }
+      entry.items.forEach(function(item) {
+        var style = item.element.style;
+        style.display = !natural && item.upright ? 'none' : '';
+        if (!item.at) return;
+        var x = item.at.x, y = item.at.y;
+        if (item.frame) {
+          x -= item.frame.at.x + 1;
+          y -= item.frame.at.y + 1;
+        }
+        style.left = x + 'px';
+        style.top = y + 'px';
+        style.width = item.at.width + 'px';
+        style.height = (item.frameOf ? item.frameOf.atHeight : item.height) + 'px';
+        Page.fitText(item);
+      });
+      var client = entry.client.style;
+      client.width = width + 'px';
+      client.height = height + 'px';
+      client.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      client.marginRight = Math.floor(width * scale - width) + 'px';
+      client.marginBottom = Math.floor(height * scale - height) + 'px';
+      entry.root.classList.toggle('stacked', !natural);
+      var across = document.documentElement.clientWidth - entry.root.offsetWidth;
+      entry.root.style.left = Math.max(Page.kEdge, Math.floor(across / 2)) + 'px';
     },
 
     // A click on the element is a click on that control of the game. A
@@ -162,6 +399,21 @@ mergeInto(LibraryManager.library, {
       document.getElementById('again').addEventListener('click', function() {
         location.reload();
       });
+      // The page's own files are kept for playing offline (sw.js); each
+      // load asks the server for a newer build, to be kept for the next.
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js').then(function(registration) {
+          return registration.update();
+        }).catch(function() {});  // offline, or a host without the worker
+      }
+      // A turned phone or a narrowed window fits every panel again, and
+      // the on-screen keyboard coming up leaves the box being typed in in
+      // sight.
+      window.addEventListener('resize', function() {
+        Page.panels.forEach(Page.fit);
+        var typing = document.activeElement;
+        if (typing && typing.type === 'text') typing.scrollIntoView({block: 'nearest'});
+      });
       // Leaving or reloading the page in the middle of a career asks first.
       window.addEventListener('beforeunload', function(event) {
         if (Page.over || !Page.game || !_web_career_under_way(Page.game)) return;
@@ -207,7 +459,8 @@ mergeInto(LibraryManager.library, {
     brief.id = 'brief' + panel;
     root.setAttribute('aria-describedby', brief.id);
     root.append(bar, client, brief);
-    var entry = {root: root, title: title, client: client, close: close, brief: brief};
+    var entry = {root: root, title: title, client: client, close: close, brief: brief,
+                 width: width, height: height, items: [], frames: []};
     root.addEventListener('keydown', function(event) { Page.keys(entry, event); });
     root.addEventListener('focusin', function() { if (Page.front !== entry) Page.raise(entry); });
     document.getElementById('desk').appendChild(root);
@@ -234,16 +487,15 @@ mergeInto(LibraryManager.library, {
     entry.brief.textContent = Page.text(brief, briefLength);
   },
 
-  // A panel opens in front, at the top of the page and across its middle:
-  // never off the visible page. The game then says where the focus goes.
+  // A panel opens in front, at the top of the page and across its middle,
+  // fitted to the page's width. The game then says where the focus goes.
   page_show_panel__deps: ['$Page'],
   page_show_panel: function(panel) {
     var entry = Page.panels[panel];
     clearTimeout(entry.leaving);
     entry.root.classList.remove('leaving');
     entry.root.hidden = false;
-    var left = Math.max(0, (document.documentElement.clientWidth - entry.root.offsetWidth) / 2);
-    entry.root.style.left = Math.floor(left) + 'px';
+    Page.fit(entry);
     entry.root.style.top = Math.max(0, window.scrollY) + 24 + 'px';
     Page.raise(entry);
   },
@@ -300,6 +552,13 @@ mergeInto(LibraryManager.library, {
     }
     label.style.textAlign = ['left', 'center', 'right'][align];
     Page.font(label, family, pointSize, bold);
+    if (named >= 0) {
+      // A caption that names an option is part of its row's target.
+      var row = Page.grow(y, height, Page.kTarget);
+      label.style.paddingTop = row.top + 'px';
+      y = row.y;
+      height = row.height;
+    }
     Page.add(panel, label, x, y, width, height, -1);
     Page.controls[control] = label;
     Page.captions[control] = label;
@@ -330,7 +589,8 @@ mergeInto(LibraryManager.library, {
     Page.font(holder, family, pointSize, bold);
     // The game decides which option is selected; sync writes it back.
     Page.clickGoesTo(option, control);
-    Page.add(panel, holder, x, y, width, height, frame);
+    var row = Page.grow(y, height, Page.kRow);
+    Page.add(panel, holder, x, row.y, Math.max(width, Page.kRow), row.height, frame);
     option.gsNumber = control;
     (Page.namers[control] = Page.namers[control] || []).push(holder);
     Page.controls[control] = option;
@@ -367,10 +627,13 @@ mergeInto(LibraryManager.library, {
     caption.id = 'c' + control + 'caption';
     frame.setAttribute('aria-labelledby', caption.id);
     frame.appendChild(caption);
-    Page.add(panel, frame, x, y, width, height, -1);
+    var item = Page.add(panel, frame, x, y, width, height, -1);
     Page.controls[control] = frame;
     Page.captions[control] = caption;
-    Page.frames[control] = {x: x, y: y};
+    var record = {element: frame, item: item, x: x, y: y, width: width, height: height};
+    item.frameOf = record;
+    Page.frames[control] = record;
+    Page.panels[panel].frames.push(record);
   },
 
   // A line runs from (x, y) to (x + width, y + height): a sunken rule.
@@ -380,9 +643,12 @@ mergeInto(LibraryManager.library, {
     line.setAttribute('aria-hidden', 'true');
     var across = Math.abs(width) >= Math.abs(height);
     if (!across) line.classList.add('down');
-    Page.add(panel, line, Math.min(x, x + width) - (across ? 0 : 1),
-             Math.min(y, y + height) - (across ? 1 : 0), across ? Math.abs(width) : 2,
-             across ? 2 : Math.abs(height), -1);
+    var item = Page.add(panel, line, Math.min(x, x + width) - (across ? 0 : 1),
+                        Math.min(y, y + height) - (across ? 1 : 0), across ? Math.abs(width) : 2,
+                        across ? 2 : Math.abs(height), -1);
+    // An upright rule parts columns side by side: stacked, it has nothing
+    // to part.
+    item.upright = !across;
     Page.controls[control] = line;
   },
 
@@ -482,13 +748,14 @@ mergeInto(LibraryManager.library, {
   },
 
   page_ended__deps: ['$Page'],
-  page_ended: function() {
+  page_ended: function(pointer, length) {
     Page.over = true;
     Page.timers.forEach(function(timer) { clearInterval(timer); });
     Page.panels.forEach(function(entry) { entry.root.remove(); });
     Page.front = null;
     document.title = 'Grindstar';
     var ended = document.getElementById('ended');
+    document.getElementById('recap').textContent = Page.text(pointer, length);
     ended.hidden = false;
     document.getElementById('again').focus();
   },

@@ -129,7 +129,14 @@ void WebFrontEnd::timerChanged(Timer& timer) {
 }
 
 void WebFrontEnd::ended() {
-    page_ended();
+    std::string recap;
+    if (presenter_) {
+        for (const std::string& line : presenter_->careerRecap()) {
+            if (!recap.empty()) recap += '\n';
+            recap += line;
+        }
+    }
+    page_ended(recap.data(), recap.size());
 }
 
 int WebFrontEnd::panelOf(const Screen& screen) {

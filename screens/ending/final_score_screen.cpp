@@ -55,14 +55,11 @@ public:
     }
 
 private:
-    // Five fields of up to 32767 each can sum past what one Integer holds, so
-    // the score is added up wider and shown as it truly is. Nothing is stored.
+    // Nothing is stored: the score is the career's, read afresh each time.
     void Command1_Click() {
-        const Career& c = career();
-        const long long score = static_cast<long long>(c.stylePoints) + c.tvPoints + c.cash +
-                                c.hallOfFamePoints + c.skillPointsLeft;
-        score_->setCaption(numberToText(score));
-        rank_->setCaption(std::string(rankFor(score)));
+        const FinalScore final = finalScoreOf(career());
+        score_->setCaption(numberToText(final.score));
+        rank_->setCaption(std::string(final.rank));
     }
 
     void Command2_Click() { moveTo(screens::cred); }
@@ -72,6 +69,14 @@ private:
 };
 
 }  // namespace
+
+// Five fields of up to 32767 each can sum past what one Integer holds, so
+// the score is added up wider and shown as it truly is.
+FinalScore finalScoreOf(const Career& c) {
+    const long long score = static_cast<long long>(c.stylePoints) + c.tvPoints + c.cash +
+                            c.hallOfFamePoints + c.skillPointsLeft;
+    return {score, rankFor(score)};
+}
 
 std::unique_ptr<Screen> makeFinalScoreScreen(Game& game) {
     return std::make_unique<FinalScoreScreen>(game);

@@ -1,7 +1,8 @@
 """The end of the program: any panel's close box and "exit" on the credits
-end the game (every panel gone, the page says so and offers a new career),
-and the credits caption scrolls on a real timer, in the panel's title bar and
-in the page's title.
+end the game (every panel gone, the page says so, in the middle of the
+window, recaps the career that ended and offers a new career), and the
+credits caption scrolls on a real timer, in the panel's title bar and in the
+page's title.
 
     ending_test.py PAGE_FOLDER REPLAY_FOLDER
 """
@@ -27,18 +28,40 @@ def ended(page):
         " && document.activeElement.id === 'again'")
 
 
+def recap(page):
+    return page.script("return document.getElementById('recap').textContent")
+
+
+def centred(page):
+    """The end page's words and button sit in the middle of the window, and
+    nothing scrolls."""
+    return page.script("""
+        var box = document.getElementById('again').getBoundingClientRect();
+        var root = document.documentElement;
+        var middle = (box.top + box.bottom) / 2, across = (box.left + box.right) / 2;
+        return Math.abs(across - root.clientWidth / 2) < 2
+            && middle > root.clientHeight / 3 && middle < root.clientHeight * 2 / 3
+            && root.scrollHeight <= root.clientHeight && root.scrollWidth <= root.clientWidth;""")
+
+
 def main():
     folder, replays = sys.argv[1], sys.argv[2]
     career = os.path.join(replays, "whole_career.script")
     with serve(folder) as address, chromium() as driver:
-        for screen, before in (("frmSplash", []), ("Form2", ["click frmSplash Command1",
-                                                              "click Form1 Command1"])):
+        # Closed before a skater has a name, there is no career to recap.
+        for screen, before, said in (
+                ("frmSplash", [], ""),
+                ("Form2", ["click frmSplash Command1", 'type Form1 Text1 "Ann  <b>x</b> "',
+                           "click Form1 Command1"], "Skater: Ann  <b>x</b> ")):
             page = Page(driver, address)
             for line in before:
                 page.play(line)
             events = page.play("close " + screen)
             check(events == [{"ended": True}] and ended(page),
                   "the close box of %s ends the game" % screen)
+            check(recap(page) == said and centred(page),
+                  "closed on %s, the end page recaps %r in the middle: %r"
+                  % (screen, said, recap(page)))
         driver.find_element(By.ID, "again").click()
         page = Page(driver, address)
         check(page.visible_screens() == ["frmSplash"], "\"Start a new career\" starts afresh")
@@ -62,8 +85,17 @@ def main():
         check(len(turned) >= 4 and len(captions) <= 10 and len(turned) >= len(captions) - 1,
               "the caption turns on a real timer: %r" % captions)
 
+        final = page.state()["screens"]["bcred"]["controls"]
         events = page.play("click cred Command1")
         check(events == [{"ended": True}] and ended(page), "\"exit\" ends the game")
+        told = "Skater: zorp\nFinal score: %s\nGrindstar Rank: %s" % (
+            final["Label3"]["caption"], final["code"]["caption"])
+        check(recap(page) == told and centred(page),
+              "after the X-Games the end page recaps the skater, the final score and the"
+              " rank the final score panel showed: %r" % recap(page))
+        check(page.script("return document.getElementById('again').getAttribute("
+                          "'aria-describedby')") == "recap",
+              "a screen reader hears the recap with \"Start a new career\"")
         time.sleep(0.5)
         check(page.script("return document.title") == "Grindstar",
               "no timer runs once the game has ended")

@@ -1,15 +1,20 @@
 """Nothing leaves the page: it loads only its own files, its Content-Security-
 Policy lets nothing else in or out, and a career stores nothing in the
-browser (no cookies, no storage).
+browser (no cookies, no storage, no database); the one cache holds the
+page's own files, as they are on the server.
 
     nothing_leaves_test.py PAGE_FOLDER REPLAY_FOLDER
 """
+import hashlib
 import os
 import sys
 
 from page_driver import Checks, Page, chromium, serve
 
-OWN_FILES = {"/", "/grindstar.js", "/grindstar.wasm", "/grindstar.svg"}
+OWN_FILES = {"/", "/grindstar.js", "/grindstar.wasm", "/grindstar.svg", "/sw.js",
+             "/manifest.webmanifest"}
+KEPT = {"/": "index.html", "/grindstar.js": "grindstar.js", "/grindstar.wasm": "grindstar.wasm",
+        "/grindstar.svg": "grindstar.svg", "/manifest.webmanifest": "manifest.webmanifest"}
 
 check = Checks()
 
@@ -30,8 +35,26 @@ def main():
         check(stored == ["", 0, 0], "no cookie and no storage: %s" % stored)
         databases = driver.execute_async_script(
             "indexedDB.databases().then(d => arguments[0](d.length));")
-        caches_kept = driver.execute_async_script("caches.keys().then(k => arguments[0](k.length));")
-        check(databases == 0 and caches_kept == 0, "no database and no cache")
+        check(databases == 0, "no database")
+        kept = driver.execute_async_script("""
+            var done = arguments[0], kept = {};
+            navigator.serviceWorker.ready.then(() => caches.keys())
+                .then(names => Promise.all(names.map(name => caches.open(name)
+                .then(cache => cache.keys())
+                .then(requests => Promise.all(requests.map(request => caches.match(request)
+                    .then(response => response.arrayBuffer())
+                    .then(body => crypto.subtle.digest('SHA-256', body))
+                    .then(digest => { kept[name + ' ' + new URL(request.url).pathname] =
+                        Array.from(new Uint8Array(digest), b => b.toString(16).padStart(2, '0'))
+                            .join(''); })))))))
+                .then(() => done(kept));""")
+        names = {key.split(" ")[0] for key in kept}
+        files = {}
+        for path, name in KEPT.items():
+            with open(os.path.join(folder, name), "rb") as f:
+                files[path] = hashlib.sha256(f.read()).hexdigest()
+        check(len(names) == 1 and {key.split(" ", 1)[1]: body for key, body in kept.items()} == files,
+              "one cache, of the page's own files as the server has them: %s" % sorted(kept))
 
         # The policy itself: the page's own scripts only, and nothing fetched
         # or shown from elsewhere.

@@ -126,10 +126,34 @@ class Page:
                            "return box.open ? document.getElementById('message-text').textContent"
                            " : null;")
 
-    def dismiss(self):
+    def dismiss(self, touch=False):
         """Presses OK, and waits for the handler to go on from its message."""
-        self.driver.find_element(By.ID, "message-ok").click()
+        ok = self.driver.find_element(By.ID, "message-ok")
+        if touch:
+            self.tap(ok)
+        else:
+            ok.click()
         self.message_text()
+
+    def tap(self, element):
+        """A finger's tap in the middle of the element, brought into sight
+        first; the page must have touch emulated. Fails when something else
+        lies on top of the element there."""
+        point = self.script("""
+            var element = arguments[0];
+            element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+            var box = element.getBoundingClientRect();
+            var x = box.left + box.width / 2, y = box.top + box.height / 2;
+            var hit = document.elementFromPoint(x, y);
+            return hit && (element.contains(hit) || hit.contains(element)) ? [x, y] : null;""",
+            element)
+        if point is None:
+            raise AssertionError("something lies over %s" % element.get_attribute("outerHTML")[:80])
+        touch = [{"x": point[0], "y": point[1]}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": touch})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
 
     def visible_screens(self):
         return sorted(self.script(
@@ -156,11 +180,11 @@ class Page:
             self.press(Keys.ARROW_DOWN if same_group else Keys.TAB)
         raise AssertionError("the keyboard cannot reach %s" % target.get_attribute("data-control"))
 
-    def play(self, line, dismiss=True, keyboard=False):
-        """Plays one replay script line as a player would, by mouse or by
-        keyboard alone; returns what the page showed, as the runner prints
-        it: messages (dismissed with OK, or Enter, unless told not to), the
-        state, the end of the program."""
+    def play(self, line, dismiss=True, keyboard=False, touch=False):
+        """Plays one replay script line as a player would, by mouse, by
+        keyboard alone or by taps; returns what the page showed, as the
+        runner prints it: messages (dismissed with OK, or Enter, unless told
+        not to), the state, the end of the program."""
         words = line.split(None, 3)
         command = words[0]
         if command == "click" and keyboard:
@@ -170,21 +194,35 @@ class Page:
         elif command == "click":
             self.settle_after_opening()
             before = self.visible_screens()
-            self.control(words[1], words[2]).click()
+            target = self.control(words[1], words[2])
+            if touch:
+                self.tap(target)
+            else:
+                target.click()
             if self.visible_screens() != before:
                 self.opened_at = time.monotonic()
         elif command == "type":
             box = self.control(words[1], words[2])
             if keyboard:
                 self.reach_by_keys(box)
+            elif touch:
+                self.tap(box)
             else:
                 box.click()
-            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
-                Keys.CONTROL).send_keys(json.loads(words[3])).perform()
+            if touch:  # as an on-screen keyboard types: no Ctrl+A
+                self.script("arguments[0].select()", box)
+                self.driver.execute_cdp_cmd("Input.insertText", {"text": json.loads(words[3])})
+            else:
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+                    Keys.CONTROL).send_keys(json.loads(words[3])).perform()
         elif command == "wait":
             time.sleep(int(words[1]) / 1000)
         elif command == "close":
-            self.panel(words[1]).find_element(By.CSS_SELECTOR, ".close").click()
+            close = self.panel(words[1]).find_element(By.CSS_SELECTOR, ".close")
+            if touch:
+                self.tap(close)
+            else:
+                close.click()
         elif command == "state":
             return [{"state": self.state()}]
         else:
@@ -195,14 +233,17 @@ class Page:
             if keyboard:
                 self.press(Keys.ENTER)
             else:
-                self.dismiss()
+                self.dismiss(touch)
         if self.script("return !document.getElementById('ended').hidden"):
             events.append({"ended": True})
         return events
 
-    def play_script(self, path, until=None, start=None, keyboard=False, states=True):
+    def play_script(self, path, until=None, start=None, keyboard=False, states=True, touch=False,
+                    after_each=None):
         """Plays a replay script's lines, from the first line equal to start
-        up to the first line equal to until; "state" lines only if asked."""
+        up to the first line equal to until; "state" lines only if asked.
+        after_each, if given, is called with each line played, any message
+        box it brought still up: it looks, then dismisses them."""
         events = []
         with open(path, encoding="utf-8") as f:
             for line in f:
@@ -217,7 +258,10 @@ class Page:
                     continue
                 if line and not line.startswith("#"):
                     try:
-                        events.extend(self.play(line, keyboard=keyboard))
+                        events.extend(self.play(line, keyboard=keyboard, touch=touch,
+                                                dismiss=after_each is None))
+                        if after_each is not None:
+                            after_each(line)
                     except Exception as error:
                         raise AssertionError("%s: %s" % (line, str(error).splitlines()[0]))
         return events
