@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "frontends", "web"))
 from page_driver import Page, chromium, serve  # noqa: E402
 
 PAGE_FILES = ("index.html", "grindstar.js", "grindstar.wasm", "grindstar.svg", "sw.js",

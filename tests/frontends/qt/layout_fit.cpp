@@ -1,4 +1,4 @@
-#include "tests/qt/layout_fit.h"
+#include "tests/frontends/qt/layout_fit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

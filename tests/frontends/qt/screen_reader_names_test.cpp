@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "frontends/qt/qt_look.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
 namespace {

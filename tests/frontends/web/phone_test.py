@@ -259,7 +259,7 @@ def offline(driver, folder, career):
     check(stored == [0, 0, ""], "nothing about the career is stored: %s" % stored)
 
 
-WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "frontends", "web")
+WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "frontends", "web")
 
 
 def kept(page):

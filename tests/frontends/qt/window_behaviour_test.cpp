@@ -24,7 +24,7 @@
 
 #include "frontends/qt/focus_ring.h"
 #include "frontends/qt/qt_look.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/control_visit.h"
 #include "frontends/qt/qt_look.h"
 #include "screens/compete/events.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/control_visit.h"
 #include "frontends/qt/qt_look.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "frontends/qt/qt_look.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
 

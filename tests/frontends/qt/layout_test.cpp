@@ -12,8 +12,8 @@
 
 #include "frontends/qt/qt_look.h"
 #include "screens/compete/events.h"
-#include "tests/qt/layout_fit.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/layout_fit.h"
+#include "tests/frontends/qt/qt_rig.h"
 #include "tools/gallery/gallery_scenes.h"
 
 namespace grindstar {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "frontends/qt/qt_look.h"
-#include "tests/qt/qt_rig.h"
+#include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
 namespace {
