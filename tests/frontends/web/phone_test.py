@@ -290,6 +290,12 @@ def new_build(driver, folder):
                     f.write(text.replace(old_text, new_text, 1) if old_text else new_text + text)
             subprocess.run([sys.executable, os.path.join(WORKER, "make_worker.py"),
                             os.path.join(WORKER, "sw.js"), online], check=True)
+            # Written within the second the first build was put online, the
+            # new files would carry the same Last-Modified, and the server
+            # would answer the browser's If-Modified-Since with "not modified".
+            later = time.time() + 10
+            for name in ("index.html", "grindstar.js", "sw.js"):
+                os.utime(os.path.join(online, name), (later, later))
             seen = []
             for _ in range(4):
                 driver.refresh()
