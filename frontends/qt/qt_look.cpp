@@ -12,22 +12,31 @@ namespace {
 
 // Gives every window the game's icon once the first one has been drawn:
 // reading and decoding the icon's files is start-up work a player does not
-// see, so it waits until the first window is on screen.
+// see. A zero-timer fires only once the window system's events and the work
+// queued with the first frame have been handled, so the icon never stands
+// between starting the game and its first frame.
 class IconAfterFirstPaint final : public QObject {
 public:
-    using QObject::QObject;
+    explicit IconAfterFirstPaint(QObject* parent) : QObject(parent) {
+        idle_.setSingleShot(true);
+        idle_.setInterval(0);
+        connect(&idle_, &QTimer::timeout, this, [this] {
+            QApplication::setWindowIcon(gameIcon());
+            deleteLater();
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(gameIcon());
-                deleteLater();
-            });
+            idle_.start();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QTimer idle_;
 };
 
 }  // namespace
