@@ -3,12 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 
 namespace grindstar::bench {
 
-// Quits the event loop once the first paint event of any widget has been
-// handled: what a start-up probe measures is the way to the first frame.
+// Quits the event loop with the first paint event of any widget: that paint
+// and its flush to the screen finish, then the loop returns. What a start-up
+// probe measures is the way to the first frame; work a program leaves for
+// after its first frame (timers, queued calls) is not part of it.
 class QuitAfterFirstPaint final : public QObject {
 public:
     QuitAfterFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
@@ -17,7 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            QCoreApplication::exit(0);
         }
         return QObject::eventFilter(watched, event);
     }

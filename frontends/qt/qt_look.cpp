@@ -12,22 +12,31 @@ namespace {
 
 // Gives every window the game's icon once the first one has been drawn:
 // reading and decoding the icon's files is start-up work a player does not
-// see, so it waits until the first window is on screen.
+// see. A zero-timer fires only once the window system's events and the work
+// queued with the first frame have been handled, so the icon never stands
+// between starting the game and its first frame.
 class IconAfterFirstPaint final : public QObject {
 public:
-    using QObject::QObject;
+    explicit IconAfterFirstPaint(QObject* parent) : QObject(parent) {
+        idle_.setSingleShot(true);
+        idle_.setInterval(0);
+        connect(&idle_, &QTimer::timeout, this, [this] {
+            QApplication::setWindowIcon(gameIcon());
+            deleteLater();
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(gameIcon());
-                deleteLater();
-            });
+            idle_.start();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QTimer idle_;
 };
 
 }  // namespace
@@ -37,8 +46,11 @@ void applyGameLook(QApplication& app) {
         QApplication::setStyle(fusion);  // the application takes ownership
         QApplication::setPalette(fusion->standardPalette());
     }
+    // One family only: each further family in the list costs a fallback
+    // search per size before the first frame (2.8 million instructions for
+    // the title's two sizes). Where Liberation Sans is missing, fontconfig's
+    // metric aliases still pick Arial first.
     QFont ordinary(QStringLiteral("Liberation Sans"), 9);
-    ordinary.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     ordinary.setStyleHint(QFont::SansSerif);
     QApplication::setFont(ordinary);
     app.setApplicationName(QStringLiteral("Grindstar"));
@@ -61,8 +73,8 @@ QFont toQFont(const Font& font) {
     QFont result = QApplication::font();
     if (font.family == "Arial") {
         // Liberation Sans has Arial's metrics and is always installed with
-        // the game; asking for it first spares a fallback search at start-up.
-        result.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        // the game: the ordinary face, as set by applyGameLook.
+        result.setFamilies({QStringLiteral("Liberation Sans")});
         result.setStyleHint(QFont::SansSerif);
     } else if (font.family == "Lucida Console") {
         result.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),

@@ -2,7 +2,9 @@
 // caption the game can put on it: nothing may be cut off, nothing may crowd
 // its neighbour, and labels beside option buttons read on the option's line.
 // CTest runs this at the ordinary scale and again at twice the scale.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QtTest>
@@ -77,6 +79,35 @@ private slots:
         QVERIFY(window != nullptr);
         const QStringList problems = problemsOf(*window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // Every caption is drawn in a face it asks for, at its size and weight:
+    // the game names Liberation Sans alone, so a family missing from the
+    // machine or misspelt would fall back to whatever fontconfig offers.
+    void everyCaptionDrawsInTheFaceAskedFor_data() { everyScreenAsFirstShown_data(); }
+
+    void everyCaptionDrawsInTheFaceAskedFor() {
+        QFETCH(QString, screen);
+        QtRig rig;
+        rig.show(screen.toStdString());
+        ScreenWindow* window = rig.window(screen.toStdString());
+        QVERIFY(window != nullptr);
+        int captions = 0;
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            if (qobject_cast<const QLabel*>(widget) == nullptr &&
+                qobject_cast<const QAbstractButton*>(widget) == nullptr)
+                continue;
+            ++captions;
+            const QFont& asked = widget->font();
+            const QFontInfo drawn(asked);
+            const QString what = widget->objectName() + QStringLiteral(": ") +
+                                 asked.families().join(u',') + QStringLiteral(" drawn in ") +
+                                 drawn.family();
+            QVERIFY2(asked.families().contains(drawn.family()), qPrintable(what));
+            QCOMPARE(drawn.pointSize(), asked.pointSize());
+            QCOMPARE(drawn.bold(), asked.bold());
+        }
+        QVERIFY(captions > 0);
     }
 
     // The screens as the gallery shows them: a competition after its final
