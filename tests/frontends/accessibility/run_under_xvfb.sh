@@ -44,4 +44,11 @@ export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$work"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS 2>/dev/null || true
 
-timeout --kill-after=10 280 "$dbus_run_session" -- "$python" "$script" "$@"
+# A window manager, when one is named, activates windows as a desktop does.
+if [ -n "${GRINDSTAR_WINDOW_MANAGER:-}" ]; then
+    timeout --kill-after=10 280 "$dbus_run_session" -- sh -c \
+        '"$0" >/dev/null 2>&1 & manager=$!; sleep 0.5; "$@"; status=$?; kill $manager 2>/dev/null; exit $status' \
+        "$GRINDSTAR_WINDOW_MANAGER" "$python" "$script" "$@"
+else
+    timeout --kill-after=10 280 "$dbus_run_session" -- "$python" "$script" "$@"
+fi
