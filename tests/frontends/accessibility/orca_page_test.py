@@ -13,23 +13,18 @@ for what Orca says to it, so nothing hangs on timing.
     orca_page_test.py PAGE REPLAY ORCA XDOTOOL CHROMIUM CHROMEDRIVER
 """
 
-import contextlib
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
 
 from keyboard_career import STEPS, expected_output  # noqa: E402
 from orca_session import Failure, orca_running  # noqa: E402
-from page_driver import serve  # noqa: E402
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
+import page_driver  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
@@ -37,27 +32,6 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 def spoken_form(text):
     """A text as Orca speaks it: runs of blanks made one, the ends trimmed."""
     return " ".join(text.split())
-
-
-@contextlib.contextmanager
-def shown_chromium(chromium, chromedriver, environment):
-    """Chromium in a window on this display, its accessibility tree on, with
-    a profile that is thrown away."""
-    profile = tempfile.mkdtemp(prefix="grindstar-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium
-    for flag in ("--no-sandbox", "--disable-gpu", "--force-renderer-accessibility",
-                 "--no-first-run", "--disable-background-networking", "--disable-sync",
-                 "--disable-component-update", "--disable-dev-shm-usage",
-                 "--password-store=basic", "--user-data-dir=" + profile,
-                 "--window-position=0,0", "--window-size=1024,768"):
-        options.add_argument(flag)
-    driver = webdriver.Chrome(service=Service(chromedriver, env=environment), options=options)
-    try:
-        yield driver
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 class Player:
@@ -147,8 +121,9 @@ def check_said_once(spoken, expected):
 
 def play(page, replay, orca, xdotool, chromium, chromedriver):
     expected = expected_output(replay)
-    with orca_running(orca) as (log, environment), serve(page) as address, \
-            shown_chromium(chromium, chromedriver, environment) as driver:
+    page_driver.CHROMIUM, page_driver.CHROMEDRIVER = chromium, chromedriver
+    with orca_running(orca) as (log, environment), page_driver.serve(page) as address, \
+            page_driver.chromium(1024, 768, shown_with=environment) as driver:
         try:
             driver.get(address)
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
@@ -167,6 +142,7 @@ def play(page, replay, orca, xdotool, chromium, chromedriver):
                 raise Failure("the career did not end")
             log.settle()
         finally:
+            # Orca's whole debug log, for whoever is working out a failure.
             if os.environ.get("GRINDSTAR_ORCA_LOG"):
                 with open(os.environ["GRINDSTAR_ORCA_LOG"], "w", encoding="utf-8") as f:
                     f.write("\n".join(log.lines))

@@ -62,18 +62,23 @@ def serve(folder, requests=None):
 
 
 @contextlib.contextmanager
-def chromium(width=1000, height=800):
+def chromium(width=1000, height=800, shown_with=None):
+    """Chromium with a profile that is thrown away: headless, or, given the
+    environment of a display and a bus (shown_with), in a window there with
+    its accessibility on, for a screen reader."""
     profile = tempfile.mkdtemp(prefix="grindstar-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                 "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync",
-                 "--disable-dev-shm-usage", "--user-data-dir=" + profile,
-                 "--window-size=%d,%d" % (width, height)):
+    shown = ("--force-renderer-accessibility", "--password-store=basic",
+             "--window-position=0,0") if shown_with else ("--headless",)
+    for flag in shown + ("--no-sandbox", "--disable-gpu", "--disable-quic",
+                         "--no-first-run", "--disable-background-networking",
+                         "--disable-component-update", "--disable-sync",
+                         "--disable-dev-shm-usage", "--user-data-dir=" + profile,
+                         "--window-size=%d,%d" % (width, height)):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER, env=shown_with), options=options)
     try:
         yield driver
     finally:
