@@ -146,9 +146,19 @@ mergeInto(LibraryManager.library, {
         if (last && last.columned && band.columned && band.from - last.to < Page.kRowGap) {
           last.items = last.items.concat(band.items);
           last.to = Math.max(last.to, band.to);
+          last.merged = true;
         } else {
           bands.push(band);
         }
+      });
+      // A block that is one frame's rows and rows just outside it (a
+      // shop's prices in the frame, its items under them) stacks its
+      // columns across both, so the frame is then drawn round them all.
+      bands.forEach(function(band) {
+        var frames = band.items.map(function(item) { return item.within; });
+        var frame = frames.find(Boolean);
+        if (!band.merged || frames.some(function(f) { return f && f !== frame; })) return;
+        band.items.forEach(function(item) { if (!item.within) item.joins = frame; });
       });
       if (bands.length > 1) {
         var y = top;
@@ -162,14 +172,7 @@ mergeInto(LibraryManager.library, {
       // so a table keeps its rows.
       var columns = Page.runs(items, 'x', glue);
       if (columns.length > 1) {
-        var groups = [], start = null;
-        columns.forEach(function(column) {
-          if (start === null || column.to - start > width / Page.kSmallest) {
-            groups.push([]);
-            start = column.from;
-          }
-          Array.prototype.push.apply(groups[groups.length - 1], column.items);
-        });
+        var groups = Page.columnGroups(columns, width / Page.kSmallest);
         var down = top;
         if (groups.length === 1) {
           items.forEach(function(item) {
@@ -189,6 +192,31 @@ mergeInto(LibraryManager.library, {
         item.at = {x: left + x, y: top + item.y - box.top, width: Math.min(item.width, width)};
       });
       return box.bottom - box.top;
+    },
+
+    // Columns side by side in groups no wider than width, each group to be
+    // stacked under the last. As many groups as taking columns in order
+    // needs, but evened out where they fit so: four shop items make two
+    // rows of two, not three and one left alone.
+    columnGroups: function(columns, width) {
+      var items = function(run) {
+        return [].concat.apply([], run.map(function(column) { return column.items; }));
+      };
+      var greedy = [], start = null;
+      columns.forEach(function(column) {
+        if (start === null || column.to - start > width) {
+          greedy.push([]);
+          start = column.from;
+        }
+        greedy[greedy.length - 1].push(column);
+      });
+      var each = Math.ceil(columns.length / greedy.length), even = [];
+      for (var i = 0; i < columns.length; i += each) {
+        var run = columns.slice(i, i + each);
+        if (run[run.length - 1].to - run[0].from > width) return greedy.map(items);
+        even.push(run);
+      }
+      return even.map(items);
     },
 
     // A control narrowed to fit whose text no longer fits takes a smaller
@@ -228,6 +256,7 @@ mergeInto(LibraryManager.library, {
       var items = entry.items.filter(function(item) {
         return !item.upright && !(item.frameOf && item.frameOf.members.length > 0);
       });
+      entry.items.forEach(function(item) { item.joins = null; });
       var natural = entry.width <= room || items.length === 0;
       var width = entry.width, height = entry.height, scale = 1, edge = Infinity;
       if (natural) {
@@ -252,18 +281,20 @@ mergeInto(LibraryManager.library, {
         }
         var was = Page.extent(inside);
         var now = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
-        inside.forEach(function(item) {
+        var takeIn = function(item) {
           now.left = Math.min(now.left, item.at.x);
           now.top = Math.min(now.top, item.at.y);
           now.right = Math.max(now.right, item.at.x + item.at.width);
           now.bottom = Math.max(now.bottom, item.at.y + item.height);
-        });
+        };
+        inside.forEach(takeIn);
+        entry.items.forEach(function(item) { if (item.joins === frame) takeIn(item); });
+        var right = frame.x + frame.width - was.right, below = frame.y + frame.height - was.bottom;
         var x = now.left - (was.left - frame.x), y = now.top - (was.top - frame.y);
         frame.at = {x: x, y: y};
-        var wide = now.right - now.left + (frame.x + frame.width - was.right) + (was.left - frame.x);
+        var wide = now.right - now.left + right + (was.left - frame.x);
         frame.item.at = {x: x, y: y, width: Math.max(now.right + 4 - x, Math.min(wide, edge - x))};
-        frame.atHeight = now.bottom - now.top + (frame.y + frame.height - was.bottom) +
-            (was.top - frame.y);
+        frame.atHeight = now.bottom - now.top + below + (was.top - frame.y);
       });
       if (!natural) {
         var right = 0;

@@ -67,6 +67,37 @@ document.querySelectorAll('.panel:not([hidden]):not(.leaving)').forEach(function
       }
     });
   });
+  // A frame's border runs round what it holds, never through a control or
+  // a text, nor between the options of one group.
+  var texts = Array.from(panel.querySelectorAll('.client .label:not([for])'))
+      .filter(function(label) { return label.textContent.trim(); })
+      .map(function(label) {
+        var range = document.createRange();
+        range.selectNodeContents(label);
+        return {name: screen + ' ' + label.dataset.control, area: range.getBoundingClientRect()};
+      });
+  panel.querySelectorAll('.client .frame').forEach(function(frame) {
+    var border = frame.getBoundingClientRect();
+    var name = screen + ' ' + frame.dataset.control;
+    function within(area) {
+      return area.left >= border.left + 0.5 && area.right <= border.right - 0.5 &&
+          area.top >= border.top + 0.5 && area.bottom <= border.bottom - 0.5;
+    }
+    seen.concat(texts).forEach(function(thing) {
+      if (thing.control !== 'close' && overlap(thing.area, border) && !within(thing.area)) {
+        fault(thing.name + ' crosses the border of ' + name, thing.area);
+      }
+    });
+    var sides = {};
+    panel.querySelectorAll('.client input[type=radio]').forEach(function(radio) {
+      var side = within(radio.getBoundingClientRect());
+      if (radio.name in sides && sides[radio.name] !== side) {
+        fault('the border of ' + name + ' parts the options of ' + screen + ' ' +
+              radio.dataset.control + "'s group", border);
+      }
+      sides[radio.name] = side;
+    });
+  });
 });
 var message = document.getElementById('message');
 if (message.open) {
