@@ -220,16 +220,30 @@ mergeInto(LibraryManager.library, {
     },
 
     // A control narrowed to fit whose text no longer fits takes a smaller
-    // font, so a long title is still read whole.
+    // font, so a long title is still read whole; but never one smaller
+    // than kSmallestText: a text that would need it wraps instead, at the
+    // size that makes it two lines (or kSmallestText), and takes up to
+    // kMostLines lines' room (a label only: a button or option keeps its one
+    // line). Returns the height it needs beyond its own.
+    kSmallestText: 11,
+    kMostLines: 4,
     fitText: function(item) {
-      var style = item.element.style;
+      var element = item.element, style = element.style;
       if (item.font === undefined) item.font = style.fontSize;
       style.fontSize = item.font;
-      if (item.at.width >= item.width || item.element.scrollWidth <= item.element.clientWidth) {
-        return;
+      style.whiteSpace = '';
+      if (item.at.width >= item.width || element.scrollWidth <= element.clientWidth) return 0;
+      var size = parseFloat(getComputedStyle(element).fontSize);
+      var fitted = Math.floor(size * element.clientWidth / element.scrollWidth);
+      if (fitted >= Page.kSmallestText || !element.classList.contains('label')) {
+        style.fontSize = Math.max(fitted, Page.kSmallestText) + 'px';
+        return 0;
       }
-      var size = parseFloat(getComputedStyle(item.element).fontSize);
-      style.fontSize = Math.floor(size * item.element.clientWidth / item.element.scrollWidth) + 'px';
+      style.whiteSpace = 'pre-wrap';
+      style.fontSize = Math.min(size, Math.max(Page.kSmallestText, 2 * fitted)) + 'px';
+      var lines = Math.max(1, Math.round(item.height / (size * 1.15)));
+      return Math.max(0, Math.min(element.scrollHeight, item.height * Page.kMostLines / lines) -
+                             item.height);
     },
 
     // Fits a panel to the page's width and centres it across. A desktop
@@ -304,7 +318,7 @@ mergeInto(LibraryManager.library, {
         width = Math.ceil(right + room - edge);
         scale = Math.min(1, room / width);
       }
-      entry.items.forEach(function(item) {
+      var draw = function(item) {
         var style = item.element.style;
         style.display = !natural && item.upright ? 'none' : '';
         if (!item.at) return;
@@ -316,9 +330,33 @@ mergeInto(LibraryManager.library, {
         style.left = x + 'px';
         style.top = y + 'px';
         style.width = item.at.width + 'px';
-        style.height = (item.frameOf ? item.frameOf.atHeight : item.height) + 'px';
-        Page.fitText(item);
-      });
+        style.height = (item.frameOf ? item.frameOf.atHeight : item.at.height || item.height) + 'px';
+      };
+      entry.items.forEach(draw);
+      // A text that wraps to fit pushes what is below it down, and the
+      // frame it is in grows round it.
+      var pushed = false;
+      entry.items.filter(function(item) { return item.at && !item.frameOf; })
+          .sort(function(a, b) { return a.at.y - b.at.y; })
+          .forEach(function(item) {
+            var more = Math.ceil(Page.fitText(item));
+            if (more <= 0) return;
+            var below = item.at.y + item.height;
+            item.at.height = item.height + more;
+            entry.items.forEach(function(other) {
+              if (other.at && other !== item && other.at.y >= below) other.at.y += more;
+            });
+            entry.frames.forEach(function(frame) {
+              // (A frame's own place moved with the items, when it is one.)
+              if (frame.at.y >= below) {
+                if (frame.at !== frame.item.at) frame.at.y += more;
+              }
+              else if (frame.at.y + frame.atHeight > item.at.y) frame.atHeight += more;
+            });
+            height += more;
+            pushed = true;
+          });
+      if (pushed) entry.items.forEach(draw);
       var client = entry.client.style;
       client.width = width + 'px';
       client.height = height + 'px';

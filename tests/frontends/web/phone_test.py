@@ -243,6 +243,56 @@ def narrowing(driver, address, career):
           "and takes its clicks where they land: run 1 is skated")
 
 
+# Gives the competition's title a new text and fits the panel again, as a
+# turned phone does; returns how the title is then shown.
+RETITLE = """
+var label = document.querySelector('.panel[data-screen=Form7] [data-control=Label11]');
+var shown = label.querySelector('[aria-hidden=true]') || label;
+shown.textContent = arguments[0];
+window.dispatchEvent(new Event('resize'));
+var range = document.createRange();
+range.selectNodeContents(shown);
+var text = range.getBoundingClientRect(), box = label.getBoundingClientRect();
+var panel = label.closest('.panel');
+// What overflows the label is cut off: only what shows can lie over another.
+text = {left: Math.max(text.left, box.left), right: Math.min(text.right, box.right),
+        top: Math.max(text.top, box.top), bottom: Math.min(text.bottom, box.bottom),
+        height: Math.min(text.bottom, box.bottom) - Math.max(text.top, box.top)};
+var others = Array.from(panel.querySelectorAll('.client .label, .client button, .client .option'))
+    .filter(e => e !== label && e.textContent.trim());
+return {size: parseFloat(getComputedStyle(label).fontSize),
+        whole: label.scrollWidth <= label.clientWidth + 1 && label.scrollHeight <= label.clientHeight + 1,
+        wrapped: text.height > 1.6 * parseFloat(getComputedStyle(label).fontSize),
+        over: others.filter(function(other) {
+          var area = other.getBoundingClientRect();
+          return Math.min(area.right, text.right) - Math.max(area.left, text.left) > 0.5 &&
+              Math.min(area.bottom, text.bottom) - Math.max(area.top, text.top) > 0.5;
+        }).map(e => e.dataset.control)};
+"""
+
+
+def long_titles(driver, address, career):
+    """A title too long for a narrow phone takes a smaller font, never one
+    under 11 px: longer still, it wraps and pushes what is below it down,
+    and one that would fill the screen is cut off after four times its own
+    room."""
+    emulate(driver, *PHONES[0])
+    page = Page(driver, address)
+    page.play_script(career, until="click Form7 Command1", states=False, touch=True)
+    for title, wraps, whole in (("Supermarket Skate", False, True),
+                                ("The Supermarket Skate Competition of the Year", True, True),
+                                ("Supermarket " * 20, True, True),
+                                ("Supermarket " * 200, True, False)):
+        shown = page.script(RETITLE, title)
+        check(shown["size"] >= 11 and shown["whole"] == whole and not shown["over"]
+              and shown["wrapped"] == wraps,
+              "%dx%d: a title of %d characters is shown at %s px, %s, %s, over nothing: %s"
+              % (*PHONES[0], len(title), shown["size"], "wrapped" if wraps else "on one line",
+                 "whole" if whole else "cut off", shown))
+        faults = page.script(LAYOUT_FAULTS)
+        check(not faults, "and the panel still fits: %s" % faults)
+
+
 def icons_a_phone_takes(folder):
     with open(os.path.join(folder, "manifest.webmanifest"), encoding="utf-8") as f:
         manifest = json.load(f)
@@ -363,6 +413,7 @@ def main():
             every_screen(driver, address, replays, shots)
             phones(driver, address, career, shots)
             narrowing(driver, address, career)
+            long_titles(driver, address, career)
         offline(driver, folder, career)
     with chromium() as driver:
         new_build(driver, folder)
