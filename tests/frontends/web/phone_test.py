@@ -243,6 +243,38 @@ def narrowing(driver, address, career):
           "and takes its clicks where they land: run 1 is skated")
 
 
+# What a phone's on-screen keyboard leaves of the screen, by the screen.
+KEYBOARD_LEAVES = {(320, 568): 260, (390, 844): 420, (844, 390): 110}
+
+
+def keyboard(driver, address):
+    """The on-screen keyboard never hides the name box: with the box tapped,
+    the screen shrinks to what the keyboard leaves (the page asks for its
+    content to be resized, as Chromium on a phone then does), and the box is
+    in sight, with the name typed going into it."""
+    for (width, height), left in KEYBOARD_LEAVES.items():
+        emulate(driver, width, height)
+        page = Page(driver, address)
+        page.play("click frmSplash Command1", touch=True)
+        box = page.control("Form1", "Text1")
+        page.tap(box)
+        emulate(driver, width, left)
+        settled(page, width)
+        page.driver.execute_async_script(
+            "var done = arguments[0]; setTimeout(done, 100);")
+        sight = page.script("""
+            var box = arguments[0].getBoundingClientRect(), view = visualViewport;
+            return [document.activeElement === arguments[0], box.top >= view.offsetTop,
+                    box.bottom <= view.offsetTop + view.height, Math.round(box.bottom),
+                    Math.round(view.offsetTop + view.height)]""", box)
+        check(sight[:3] == [True, True, True],
+              "%dx%d: with the keyboard up (%d px left) the name box keeps the focus and is in"
+              " sight: %s" % (width, height, left, sight))
+        driver.execute_cdp_cmd("Input.insertText", {"text": "zorp"})
+        check(page.state()["screens"]["Form1"]["controls"]["Text1"]["text"] == "zorp",
+              "%dx%d: and what the keyboard types goes into it" % (width, height))
+
+
 # Gives the competition's title a new text and fits the panel again, as a
 # turned phone does; returns how the title is then shown.
 RETITLE = """
@@ -414,6 +446,7 @@ def main():
             phones(driver, address, career, shots)
             narrowing(driver, address, career)
             long_titles(driver, address, career)
+            keyboard(driver, address)
         offline(driver, folder, career)
     with chromium() as driver:
         new_build(driver, folder)
