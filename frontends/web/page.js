@@ -180,9 +180,16 @@ mergeInto(LibraryManager.library, {
           });
           return box.bottom - box.top;
         }
+        // Columns of one frame stacked in it are each as high as their
+        // controls, not the frame: each keeps the room it has above it in
+        // the frame (so a shop's second row of prices stands clear of the
+        // items above it), and the room below the frame's last row is kept
+        // once, under them all.
         groups.forEach(function(group, i) {
-          if (i > 0) down += Page.kStackGap;
-          down += Page.stack(group, width, left, down, glue);
+          var own = Page.extent(group), held = Page.extent(group, glue);
+          down += (i > 0 ? Page.kStackGap : 0) + own.top - held.top;
+          down += Page.stack(group, width, left, down, false);
+          if (i === groups.length - 1) down += held.bottom - own.bottom;
         });
         return down - top;
       }
