@@ -3,11 +3,14 @@
 message boxes, the office and an activity are played by taps, and after
 every tap every panel fits the screen's width, nothing scrolls sideways,
 every target (button, option row with its caption, text box, close box) is
-at least 24x24 CSS px with no other control's target over it, and the
-message box is inside the screen. A panel open while a desktop window
-narrows from 1280 to 390 fits again, and its own layout comes back when the
-window widens. The page then loads and plays with the server gone, and its
-manifest is one a phone installs.
+at least 24x24 CSS px with no other control's target over it, no frame's
+border runs through a control or a text or between the options of one
+group, and the message box is inside the screen. A panel open while a
+desktop window narrows from 1280 to 390 fits again, and its own layout comes
+back when the window widens. A title too long for the narrowest phone is
+never set under 11 px. The on-screen keyboard leaves the name box in sight.
+The page then loads and plays with the server gone, and its manifest is one
+a phone installs.
 
     phone_test.py PAGE_FOLDER REPLAY_FOLDER [SCREENSHOT_FOLDER]
 """
