@@ -296,7 +296,8 @@ text = {left: Math.max(text.left, box.left), right: Math.min(text.right, box.rig
 var others = Array.from(panel.querySelectorAll('.client .label, .client button, .client .option'))
     .filter(e => e !== label && e.textContent.trim());
 return {size: parseFloat(getComputedStyle(label).fontSize),
-        whole: label.scrollWidth <= label.clientWidth + 1 && label.scrollHeight <= label.clientHeight + 1,
+        whole: label.scrollWidth <= label.clientWidth + 1 &&
+            label.scrollHeight <= label.clientHeight + 1,
         wrapped: text.height > 1.6 * parseFloat(getComputedStyle(label).fontSize),
         over: others.filter(function(other) {
           var area = other.getBoundingClientRect();
