@@ -146,9 +146,19 @@ mergeInto(LibraryManager.library, {
         if (last && last.columned && band.columned && band.from - last.to < Page.kRowGap) {
           last.items = last.items.concat(band.items);
           last.to = Math.max(last.to, band.to);
+          last.merged = true;
         } else {
           bands.push(band);
         }
+      });
+      // A block that is one frame's rows and rows just outside it (a
+      // shop's prices in the frame, its items under them) stacks its
+      // columns across both, so the frame is then drawn round them all.
+      bands.forEach(function(band) {
+        var frames = band.items.map(function(item) { return item.within; });
+        var frame = frames.find(Boolean);
+        if (!band.merged || frames.some(function(f) { return f && f !== frame; })) return;
+        band.items.forEach(function(item) { if (!item.within) item.joins = frame; });
       });
       if (bands.length > 1) {
         var y = top;
@@ -162,14 +172,7 @@ mergeInto(LibraryManager.library, {
       // so a table keeps its rows.
       var columns = Page.runs(items, 'x', glue);
       if (columns.length > 1) {
-        var groups = [], start = null;
-        columns.forEach(function(column) {
-          if (start === null || column.to - start > width / Page.kSmallest) {
-            groups.push([]);
-            start = column.from;
-          }
-          Array.prototype.push.apply(groups[groups.length - 1], column.items);
-        });
+        var groups = Page.columnGroups(columns, width / Page.kSmallest);
         var down = top;
         if (groups.length === 1) {
           items.forEach(function(item) {
@@ -177,9 +180,16 @@ mergeInto(LibraryManager.library, {
           });
           return box.bottom - box.top;
         }
+        // Columns of one frame stacked in it are each as high as their
+        // controls, not the frame: each keeps the room it has above it in
+        // the frame (so a shop's second row of prices stands clear of the
+        // items above it), and the room below the frame's last row is kept
+        // once, under them all.
         groups.forEach(function(group, i) {
-          if (i > 0) down += Page.kStackGap;
-          down += Page.stack(group, width, left, down, glue);
+          var own = Page.extent(group), held = Page.extent(group, glue);
+          down += (i > 0 ? Page.kStackGap : 0) + own.top - held.top;
+          down += Page.stack(group, width, left, down, false);
+          if (i === groups.length - 1) down += held.bottom - own.bottom;
         });
         return down - top;
       }
@@ -191,17 +201,56 @@ mergeInto(LibraryManager.library, {
       return box.bottom - box.top;
     },
 
+    // Columns side by side in groups no wider than width, each group to be
+    // stacked under the last. As many groups as taking columns in order
+    // needs, but evened out where they fit so: four shop items make two
+    // rows of two, not three and one left alone.
+    columnGroups: function(columns, width) {
+      var items = function(run) {
+        return [].concat.apply([], run.map(function(column) { return column.items; }));
+      };
+      var greedy = [], start = null;
+      columns.forEach(function(column) {
+        if (start === null || column.to - start > width) {
+          greedy.push([]);
+          start = column.from;
+        }
+        greedy[greedy.length - 1].push(column);
+      });
+      var each = Math.ceil(columns.length / greedy.length), even = [];
+      for (var i = 0; i < columns.length; i += each) {
+        var run = columns.slice(i, i + each);
+        if (run[run.length - 1].to - run[0].from > width) return greedy.map(items);
+        even.push(run);
+      }
+      return even.map(items);
+    },
+
     // A control narrowed to fit whose text no longer fits takes a smaller
-    // font, so a long title is still read whole.
+    // font, so a long title is still read whole; but never one smaller
+    // than kSmallestText: a text that would need it wraps instead, at the
+    // size that makes it two lines (or kSmallestText), and takes up to
+    // kMostLines lines' room (a label only: a button or option keeps its one
+    // line). Returns the height it needs beyond its own.
+    kSmallestText: 11,
+    kMostLines: 4,
     fitText: function(item) {
-      var style = item.element.style;
+      var element = item.element, style = element.style;
       if (item.font === undefined) item.font = style.fontSize;
       style.fontSize = item.font;
-      if (item.at.width >= item.width || item.element.scrollWidth <= item.element.clientWidth) {
-        return;
+      style.whiteSpace = '';
+      if (item.at.width >= item.width || element.scrollWidth <= element.clientWidth) return 0;
+      var size = parseFloat(getComputedStyle(element).fontSize);
+      var fitted = Math.floor(size * element.clientWidth / element.scrollWidth);
+      if (fitted >= Page.kSmallestText || !element.classList.contains('label')) {
+        style.fontSize = Math.max(fitted, Page.kSmallestText) + 'px';
+        return 0;
       }
-      var size = parseFloat(getComputedStyle(item.element).fontSize);
-      style.fontSize = Math.floor(size * item.element.clientWidth / item.element.scrollWidth) + 'px';
+      style.whiteSpace = 'pre-wrap';
+      style.fontSize = Math.min(size, Math.max(Page.kSmallestText, 2 * fitted)) + 'px';
+      var lines = Math.max(1, Math.round(item.height / (size * 1.15)));
+      return Math.max(0, Math.min(element.scrollHeight, item.height * Page.kMostLines / lines) -
+                             item.height);
     },
 
     // Fits a panel to the page's width and centres it across. A desktop
@@ -228,6 +277,7 @@ mergeInto(LibraryManager.library, {
       var items = entry.items.filter(function(item) {
         return !item.upright && !(item.frameOf && item.frameOf.members.length > 0);
       });
+      entry.items.forEach(function(item) { item.joins = null; });
       var natural = entry.width <= room || items.length === 0;
       var width = entry.width, height = entry.height, scale = 1, edge = Infinity;
       if (natural) {
@@ -252,18 +302,20 @@ mergeInto(LibraryManager.library, {
         }
         var was = Page.extent(inside);
         var now = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
-        inside.forEach(function(item) {
+        var takeIn = function(item) {
           now.left = Math.min(now.left, item.at.x);
           now.top = Math.min(now.top, item.at.y);
           now.right = Math.max(now.right, item.at.x + item.at.width);
           now.bottom = Math.max(now.bottom, item.at.y + item.height);
-        });
+        };
+        inside.forEach(takeIn);
+        entry.items.forEach(function(item) { if (item.joins === frame) takeIn(item); });
+        var right = frame.x + frame.width - was.right, below = frame.y + frame.height - was.bottom;
         var x = now.left - (was.left - frame.x), y = now.top - (was.top - frame.y);
         frame.at = {x: x, y: y};
-        var wide = now.right - now.left + (frame.x + frame.width - was.right) + (was.left - frame.x);
+        var wide = now.right - now.left + right + (was.left - frame.x);
         frame.item.at = {x: x, y: y, width: Math.max(now.right + 4 - x, Math.min(wide, edge - x))};
-        frame.atHeight = now.bottom - now.top + (frame.y + frame.height - was.bottom) +
-            (was.top - frame.y);
+        frame.atHeight = now.bottom - now.top + below + (was.top - frame.y);
       });
       if (!natural) {
         var right = 0;
@@ -273,7 +325,7 @@ mergeInto(LibraryManager.library, {
         width = Math.ceil(right + room - edge);
         scale = Math.min(1, room / width);
       }
-      entry.items.forEach(function(item) {
+      var draw = function(item) {
         var style = item.element.style;
         style.display = !natural && item.upright ? 'none' : '';
         if (!item.at) return;
@@ -285,9 +337,33 @@ mergeInto(LibraryManager.library, {
         style.left = x + 'px';
         style.top = y + 'px';
         style.width = item.at.width + 'px';
-        style.height = (item.frameOf ? item.frameOf.atHeight : item.height) + 'px';
-        Page.fitText(item);
-      });
+        style.height = (item.frameOf ? item.frameOf.atHeight : item.at.height || item.height) + 'px';
+      };
+      entry.items.forEach(draw);
+      // A text that wraps to fit pushes what is below it down, and the
+      // frame it is in grows round it.
+      var pushed = false;
+      entry.items.filter(function(item) { return item.at && !item.frameOf; })
+          .sort(function(a, b) { return a.at.y - b.at.y; })
+          .forEach(function(item) {
+            var more = Math.ceil(Page.fitText(item));
+            if (more <= 0) return;
+            var below = item.at.y + item.height;
+            item.at.height = item.height + more;
+            entry.items.forEach(function(other) {
+              if (other.at && other !== item && other.at.y >= below) other.at.y += more;
+            });
+            entry.frames.forEach(function(frame) {
+              // (A frame's own place moved with the items, when it is one.)
+              if (frame.at.y >= below) {
+                if (frame.at !== frame.item.at) frame.at.y += more;
+              }
+              else if (frame.at.y + frame.atHeight > item.at.y) frame.atHeight += more;
+            });
+            height += more;
+            pushed = true;
+          });
+      if (pushed) entry.items.forEach(draw);
       var client = entry.client.style;
       client.width = width + 'px';
       client.height = height + 'px';

@@ -3,11 +3,14 @@
 message boxes, the office and an activity are played by taps, and after
 every tap every panel fits the screen's width, nothing scrolls sideways,
 every target (button, option row with its caption, text box, close box) is
-at least 24x24 CSS px with no other control's target over it, and the
-message box is inside the screen. A panel open while a desktop window
-narrows from 1280 to 390 fits again, and its own layout comes back when the
-window widens. The page then loads and plays with the server gone, and its
-manifest is one a phone installs.
+at least 24x24 CSS px with no other control's target over it, no frame's
+border runs through a control or a text or between the options of one
+group, and the message box is inside the screen. A panel open while a
+desktop window narrows from 1280 to 390 fits again, and its own layout comes
+back when the window widens. A title too long for the narrowest phone is
+never set under 11 px. The on-screen keyboard leaves the name box in sight.
+The page then loads and plays with the server gone, and its manifest is one
+a phone installs.
 
     phone_test.py PAGE_FOLDER REPLAY_FOLDER [SCREENSHOT_FOLDER]
 """
@@ -65,6 +68,37 @@ document.querySelectorAll('.panel:not([hidden]):not(.leaving)').forEach(function
       if (a.control !== b.control && overlap(a.area, b.area)) {
         fault(a.name + ' and ' + b.name + ' overlap', a.area);
       }
+    });
+  });
+  // A frame's border runs round what it holds, never through a control or
+  // a text, nor between the options of one group.
+  var texts = Array.from(panel.querySelectorAll('.client .label:not([for])'))
+      .filter(function(label) { return label.textContent.trim(); })
+      .map(function(label) {
+        var range = document.createRange();
+        range.selectNodeContents(label);
+        return {name: screen + ' ' + label.dataset.control, area: range.getBoundingClientRect()};
+      });
+  panel.querySelectorAll('.client .frame').forEach(function(frame) {
+    var border = frame.getBoundingClientRect();
+    var name = screen + ' ' + frame.dataset.control;
+    function within(area) {
+      return area.left >= border.left + 0.5 && area.right <= border.right - 0.5 &&
+          area.top >= border.top + 0.5 && area.bottom <= border.bottom - 0.5;
+    }
+    seen.concat(texts).forEach(function(thing) {
+      if (thing.control !== 'close' && overlap(thing.area, border) && !within(thing.area)) {
+        fault(thing.name + ' crosses the border of ' + name, thing.area);
+      }
+    });
+    var sides = {};
+    panel.querySelectorAll('.client input[type=radio]').forEach(function(radio) {
+      var side = within(radio.getBoundingClientRect());
+      if (radio.name in sides && sides[radio.name] !== side) {
+        fault('the border of ' + name + ' parts the options of ' + screen + ' ' +
+              radio.dataset.control + "'s group", border);
+      }
+      sides[radio.name] = side;
     });
   });
 });
@@ -212,6 +246,89 @@ def narrowing(driver, address, career):
           "and takes its clicks where they land: run 1 is skated")
 
 
+# What a phone's on-screen keyboard leaves of the screen, by the screen.
+KEYBOARD_LEAVES = {(320, 568): 260, (390, 844): 420, (844, 390): 110}
+
+
+def keyboard(driver, address):
+    """The on-screen keyboard never hides the name box: with the box tapped,
+    the screen shrinks to what the keyboard leaves (the page asks for its
+    content to be resized, as Chromium on a phone then does), and the box is
+    in sight, with the name typed going into it."""
+    for (width, height), left in KEYBOARD_LEAVES.items():
+        emulate(driver, width, height)
+        page = Page(driver, address)
+        page.play("click frmSplash Command1", touch=True)
+        box = page.control("Form1", "Text1")
+        page.tap(box)
+        emulate(driver, width, left)
+        settled(page, width)
+        page.driver.execute_async_script(
+            "var done = arguments[0]; setTimeout(done, 100);")
+        sight = page.script("""
+            var box = arguments[0].getBoundingClientRect(), view = visualViewport;
+            return [document.activeElement === arguments[0], box.top >= view.offsetTop,
+                    box.bottom <= view.offsetTop + view.height, Math.round(box.bottom),
+                    Math.round(view.offsetTop + view.height)]""", box)
+        check(sight[:3] == [True, True, True],
+              "%dx%d: with the keyboard up (%d px left) the name box keeps the focus and is in"
+              " sight: %s" % (width, height, left, sight))
+        driver.execute_cdp_cmd("Input.insertText", {"text": "zorp"})
+        check(page.state()["screens"]["Form1"]["controls"]["Text1"]["text"] == "zorp",
+              "%dx%d: and what the keyboard types goes into it" % (width, height))
+
+
+# Gives the competition's title a new text and fits the panel again, as a
+# turned phone does; returns how the title is then shown.
+RETITLE = """
+var label = document.querySelector('.panel[data-screen=Form7] [data-control=Label11]');
+var shown = label.querySelector('[aria-hidden=true]') || label;
+shown.textContent = arguments[0];
+window.dispatchEvent(new Event('resize'));
+var range = document.createRange();
+range.selectNodeContents(shown);
+var text = range.getBoundingClientRect(), box = label.getBoundingClientRect();
+var panel = label.closest('.panel');
+// What overflows the label is cut off: only what shows can lie over another.
+text = {left: Math.max(text.left, box.left), right: Math.min(text.right, box.right),
+        top: Math.max(text.top, box.top), bottom: Math.min(text.bottom, box.bottom),
+        height: Math.min(text.bottom, box.bottom) - Math.max(text.top, box.top)};
+var others = Array.from(panel.querySelectorAll('.client .label, .client button, .client .option'))
+    .filter(e => e !== label && e.textContent.trim());
+return {size: parseFloat(getComputedStyle(label).fontSize),
+        whole: label.scrollWidth <= label.clientWidth + 1 &&
+            label.scrollHeight <= label.clientHeight + 1,
+        wrapped: text.height > 1.6 * parseFloat(getComputedStyle(label).fontSize),
+        over: others.filter(function(other) {
+          var area = other.getBoundingClientRect();
+          return Math.min(area.right, text.right) - Math.max(area.left, text.left) > 0.5 &&
+              Math.min(area.bottom, text.bottom) - Math.max(area.top, text.top) > 0.5;
+        }).map(e => e.dataset.control)};
+"""
+
+
+def long_titles(driver, address, career):
+    """A title too long for a narrow phone takes a smaller font, never one
+    under 11 px: longer still, it wraps and pushes what is below it down,
+    and one that would fill the screen is cut off after four times its own
+    room."""
+    emulate(driver, *PHONES[0])
+    page = Page(driver, address)
+    page.play_script(career, until="click Form7 Command1", states=False, touch=True)
+    for title, wraps, whole in (("Supermarket Skate", False, True),
+                                ("The Supermarket Skate Competition of the Year", True, True),
+                                ("Supermarket " * 20, True, True),
+                                ("Supermarket " * 200, True, False)):
+        shown = page.script(RETITLE, title)
+        check(shown["size"] >= 11 and shown["whole"] == whole and not shown["over"]
+              and shown["wrapped"] == wraps,
+              "%dx%d: a title of %d characters is shown at %s px, %s, %s, over nothing: %s"
+              % (*PHONES[0], len(title), shown["size"], "wrapped" if wraps else "on one line",
+                 "whole" if whole else "cut off", shown))
+        faults = page.script(LAYOUT_FAULTS)
+        check(not faults, "and the panel still fits: %s" % faults)
+
+
 def icons_a_phone_takes(folder):
     with open(os.path.join(folder, "manifest.webmanifest"), encoding="utf-8") as f:
         manifest = json.load(f)
@@ -338,6 +455,8 @@ def main():
             every_screen(driver, address, replays, shots)
             phones(driver, address, career, shots)
             narrowing(driver, address, career)
+            long_titles(driver, address, career)
+            keyboard(driver, address)
         offline(driver, folder, career)
     with chromium() as driver:
         new_build(driver, folder)
