@@ -154,28 +154,28 @@ private slots:
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
-    void withoutADisplayTheProgramSaysSoAndStops() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(GRINDSTAR_PROGRAM), QStringList{});
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
-                 QStringLiteral("Grindstar needs a graphical display, and none was found "
-                                "(DISPLAY is not set).\n"));
-        QVERIFY(program.readAllStandardOutput().isEmpty());
+    // Without a display, or on an X display that does not answer (where Qt
+    // would abort), the game says what it tried and stops with status 1.
+    void withoutAUsableDisplayTheProgramSaysSoAndStops_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no display") << QString()
+                                    << QStringLiteral(
+                                           "Grindstar needs a graphical display, and none was "
+                                           "found (DISPLAY is not set).\n");
+        QTest::newRow("a display that does not answer")
+            << QStringLiteral(":99999")
+            << QStringLiteral(
+                   "Grindstar cannot open its windows: the X display \":99999\" "
+                   "does not answer.\n");
     }
 
-    // Qt aborts on an X display that does not answer; the game says which
-    // display it tried and stops with its own status.
-    void onADisplayThatDoesNotAnswerTheProgramSaysSoAndStops() {
+    void withoutAUsableDisplayTheProgramSaysSoAndStops() {
+        QFETCH(QString, display);
+        QFETCH(QString, said);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         QProcess program;
@@ -184,9 +184,7 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
-                 QStringLiteral("Grindstar cannot open its windows: the X display \":99999\" "
-                                "does not answer.\n"));
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), said);
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 };
