@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <iostream>
+#include <optional>
 
 #include "app/windowed_game.h"
 #include "frontends/qt/display_check.h"
@@ -21,17 +22,15 @@ int main(int argc, char*[]) {
         std::cerr << *missing << '\n';
         return 1;
     }
-    // An X display that does not answer would make Qt abort as well.
-    if (const auto silent = grindstar::silentDisplay(display)) {
-        std::cerr << *silent << '\n';
-        return 1;
-    }
     grindstar::keepToolkitFromStartingABus();
 
     char programName[] = "grindstar";
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programName, nullptr};
+    // An X display that does not answer would make Qt abort as well.
+    std::optional<grindstar::SilentDisplayWatch> watch(std::in_place, display.display);
     QApplication app(toolkitArgc, toolkitArgv);
+    watch.reset();
     grindstar::applyGameLook(app);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("grindstar"));

@@ -1,9 +1,9 @@
 #include "frontends/qt/display_check.h"
 
-#include <xcb/xcb.h>
-
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace grindstar {
@@ -52,21 +52,47 @@ std::optional<std::string> missingDisplay(const DisplaySettings& settings) {
            (onlyWayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " is not set).";
 }
 
-bool opensOnlyOnX(const DisplaySettings& settings) {
-    const std::vector<std::string_view> names = platformNames(settings.platform);
-    if (names.empty()) return settings.waylandDisplay.empty() && !settings.display.empty();
-    return names.size() == 1 && names.front() == "xcb" && !settings.display.empty();
+std::string silentDisplaySentence(const std::string& display) {
+    return "Grindstar cannot open its windows: the X display \"" + display + "\" does not answer.";
 }
 
-std::optional<std::string> silentDisplay(const DisplaySettings& settings) {
-    if (!opensOnlyOnX(settings)) return std::nullopt;
-    xcb_connection_t* connection = xcb_connect(settings.display.c_str(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    // Even a failed connection is an object to let go of.
-    xcb_disconnect(connection);
-    if (error == 0) return std::nullopt;
-    return "Grindstar cannot open its windows: the X display \"" + settings.display +
-           "\" does not answer.";
+SilentDisplayWatch* SilentDisplayWatch::active_ = nullptr;
+
+SilentDisplayWatch::SilentDisplayWatch(std::string display) : display_(std::move(display)) {
+    active_ = this;
+    previous_ = qInstallMessageHandler(&SilentDisplayWatch::handle);
+}
+
+SilentDisplayWatch::~SilentDisplayWatch() {
+    qInstallMessageHandler(previous_);
+    active_ = nullptr;
+    // The toolkit found another platform after all: what it said is worth
+    // seeing.
+    for (const HeldNote& note : heldNotes_) {
+        const QMessageLogContext context(nullptr, 0, nullptr, note.category.constData());
+        qt_message_output(note.type, context, note.message);
+    }
+}
+
+void SilentDisplayWatch::handle(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    SilentDisplayWatch& watch = *active_;
+    const bool xNote = context.category != nullptr &&
+                       std::string_view(context.category) == "qt.qpa.xcb" &&
+                       message.startsWith(QLatin1String("could not connect to display"));
+    if (type == QtFatalMsg && !watch.heldNotes_.empty()) {
+        // The toolkit is about to abort because the display did not answer.
+        const std::string sentence = silentDisplaySentence(watch.display_) + '\n';
+        std::fwrite(sentence.data(), 1, sentence.size(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (xNote || !watch.heldNotes_.empty()) {
+        watch.heldNotes_.push_back({type, QByteArray(context.category), message});
+        return;
+    }
+    // The toolkit hands back its own default handler when none was set.
+    watch.previous_(type, context, message);
 }
 
 }  // namespace grindstar

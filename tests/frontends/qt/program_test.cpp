@@ -61,35 +61,6 @@ private slots:
         }
     }
 
-    // Only where the toolkit has nothing but the X display to try does one
-    // that does not answer stop the program.
-    void whenTheXDisplayIsAskedFirst_data() {
-        QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("wayland");
-        QTest::addColumn<bool>("onlyX");
-
-        // clang-format off
-        QTest::newRow("X display")           << ""            << ":0" << ""          << true;
-        QTest::newRow("xcb asked for")       << "xcb:nograb"  << ":0" << ""          << true;
-        QTest::newRow("Wayland as well")     << ""            << ":0" << "wayland-0" << false;
-        QTest::newRow("xcb, then offscreen") << "xcb;offscreen" << ":0" << ""        << false;
-        QTest::newRow("wayland asked for")   << "wayland"     << ":0" << ""          << false;
-        QTest::newRow("offscreen")           << "offscreen"   << ":0" << ""          << false;
-        QTest::newRow("no display")          << ""            << ""   << ""          << false;
-        // clang-format on
-    }
-
-    void whenTheXDisplayIsAskedFirst() {
-        QFETCH(QString, platform);
-        QFETCH(QString, display);
-        QFETCH(QString, wayland);
-        QFETCH(bool, onlyX);
-        QCOMPARE(
-            opensOnlyOnX({platform.toStdString(), display.toStdString(), wayland.toStdString()}),
-            onlyX);
-    }
-
     // With no session bus the toolkit's D-Bus library would start a bus of
     // its own that outlives the game; it is given an address that fails.
     void theToolkitStartsNoBusOfItsOwn_data() {
@@ -185,6 +156,32 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), said);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // Where the toolkit has another platform to try, a display that does not
+    // answer is no reason to stop: the game starts there, and the toolkit's
+    // own note on the display is still shown.
+    void aSilentDisplayWithSomewhereElseToGoStillStarts() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb;offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QStringLiteral(GRINDSTAR_PROGRAM), QStringList{});
+        QVERIFY(program.waitForStarted());
+        const QByteArray note = "could not connect to display :99999";
+        QByteArray said;
+        while (!said.contains(note) && program.waitForReadyRead(20000)) {
+            said += program.readAllStandardError();
+        }
+        QVERIFY2(said.contains(note), said.constData());
+        // The note is passed on once the toolkit has started elsewhere.
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 };
