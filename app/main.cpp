@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 
 #include "app/windowed_game.h"
@@ -7,11 +7,13 @@
 #include "frontends/qt/qt_look.h"
 #include "frontends/qt/session_bus.h"
 
+// Standard error is written with stdio: the iostreams would cost every start
+// their set-up for two lines that are seldom written.
 int main(int argc, char*[]) {
     // The game has no options, and the toolkit must not take its own from
     // the command line either (a style sheet, a platform, a display).
     if (argc > 1) {
-        std::cerr << "usage: grindstar (the game takes no arguments)\n";
+        std::fputs("usage: grindstar (the game takes no arguments)\n", stderr);
         return 64;
     }
 
@@ -19,7 +21,7 @@ int main(int argc, char*[]) {
     // what is missing instead.
     const grindstar::DisplaySettings display = grindstar::displaySettings();
     if (const auto missing = grindstar::missingDisplay(display)) {
-        std::cerr << *missing << '\n';
+        std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
     grindstar::keepToolkitFromStartingABus();
