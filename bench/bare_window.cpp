@@ -18,5 +18,5 @@ int main(int argc, char* argv[]) {
     QPushButton button("Play", &window);
     button.setGeometry(150, 160, 120, 36);
     window.show();
-    return QApplication::exec();
+    grindstar::bench::runToFirstFrame();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <cstdlib>
 
 namespace grindstar::bench {
 
@@ -26,5 +27,14 @@ protected:
 private:
     bool seen_ = false;
 };
+
+// Runs the event loop to the first frame, then ends the process there: how
+// a program takes itself down is no part of its start-up, and the one with
+// more windows and more objects would be charged for it. Both probes end
+// this way.
+[[noreturn]] inline void runToFirstFrame() {
+    QApplication::exec();
+    std::_Exit(0);
+}
 
 }  // namespace grindstar::bench

@@ -18,5 +18,5 @@ int main(int argc, char* argv[]) {
 
     grindstar::WindowedGame windowed;
     windowed.frontEnd().start();
-    return QApplication::exec();
+    grindstar::bench::runToFirstFrame();
 }
