@@ -29,8 +29,9 @@ int main(int argc, char*[]) {
     char programName[] = "grindstar";
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programName, nullptr};
-    // An X display that does not answer would make Qt abort as well.
-    std::optional<grindstar::SilentDisplayWatch> watch(std::in_place, display.display);
+    // An X display that does not answer, or a platform that cannot start,
+    // would make Qt abort as well.
+    std::optional<grindstar::StartWatch> watch(std::in_place, display);
     QApplication app(toolkitArgc, toolkitArgv);
     watch.reset();
     grindstar::applyGameLook(app);

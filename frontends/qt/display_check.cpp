@@ -56,43 +56,56 @@ std::string silentDisplaySentence(const std::string& display) {
     return "Grindstar cannot open its windows: the X display \"" + display + "\" does not answer.";
 }
 
-SilentDisplayWatch* SilentDisplayWatch::active_ = nullptr;
-
-SilentDisplayWatch::SilentDisplayWatch(std::string display) : display_(std::move(display)) {
-    active_ = this;
-    previous_ = qInstallMessageHandler(&SilentDisplayWatch::handle);
+std::string platformFailureSentence(const DisplaySettings& settings) {
+    if (settings.platform.empty()) {
+        return "Grindstar cannot open its windows: the toolkit could not start its display "
+               "platform.";
+    }
+    return "Grindstar cannot open its windows: the toolkit could not start the display "
+           "platform \"" +
+           settings.platform + "\" (QT_QPA_PLATFORM).";
 }
 
-SilentDisplayWatch::~SilentDisplayWatch() {
+StartWatch* StartWatch::active_ = nullptr;
+
+StartWatch::StartWatch(DisplaySettings settings) : settings_(std::move(settings)) {
+    active_ = this;
+    previous_ = qInstallMessageHandler(&StartWatch::handle);
+}
+
+StartWatch::~StartWatch() {
     qInstallMessageHandler(previous_);
-    active_ = nullptr;
-    // The toolkit found another platform after all: what it said is worth
-    // seeing.
-    for (const HeldNote& note : heldNotes_) {
+    std::vector<HeldNote> notes;
+    {
+        const std::lock_guard lock(mutex_);
+        active_ = nullptr;
+        notes.swap(heldNotes_);
+    }
+    // The toolkit started after all: what it said is worth seeing.
+    for (const HeldNote& note : notes) {
         const QMessageLogContext context(nullptr, 0, nullptr, note.category.constData());
         qt_message_output(note.type, context, note.message);
     }
 }
 
-void SilentDisplayWatch::handle(QtMsgType type, const QMessageLogContext& context,
-                                const QString& message) {
-    SilentDisplayWatch& watch = *active_;
-    const bool xNote = context.category != nullptr &&
-                       std::string_view(context.category) == "qt.qpa.xcb" &&
-                       message.startsWith(QLatin1String("could not connect to display"));
-    if (type == QtFatalMsg && !watch.heldNotes_.empty()) {
-        // The toolkit is about to abort because the display did not answer.
-        const std::string sentence = silentDisplaySentence(watch.display_) + '\n';
+void StartWatch::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    StartWatch& watch = *active_;
+    const std::lock_guard lock(watch.mutex_);
+    if (type == QtFatalMsg) {
+        // The toolkit is about to abort: it could start no display platform.
+        const std::string sentence =
+            (watch.displaySilent_ ? silentDisplaySentence(watch.settings_.display)
+                                  : platformFailureSentence(watch.settings_)) +
+            '\n';
         std::fwrite(sentence.data(), 1, sentence.size(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (xNote || !watch.heldNotes_.empty()) {
-        watch.heldNotes_.push_back({type, QByteArray(context.category), message});
-        return;
+    if (context.category != nullptr && std::string_view(context.category) == "qt.qpa.xcb" &&
+        message.startsWith(QLatin1String("could not connect to display"))) {
+        watch.displaySilent_ = true;
     }
-    // The toolkit hands back its own default handler when none was set.
-    watch.previous_(type, context, message);
+    watch.heldNotes_.push_back({type, QByteArray(context.category), message});
 }
 
 }  // namespace grindstar

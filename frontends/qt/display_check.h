@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,20 +29,25 @@ std::optional<std::string> missingDisplay(const DisplaySettings& settings);
 // one that refuses us).
 std::string silentDisplaySentence(const std::string& display);
 
-// Held while the toolkit starts. When the toolkit cannot reach the X
-// display and has no other platform to fall back on, it would abort with a
-// page about plugins; instead the program says silentDisplaySentence and
-// ends with status 1. Listening to the toolkit's own failure costs nothing
-// on a normal start, where asking the display beforehand would cost a
-// connection of its own. Every other message goes on as before;
-// what the toolkit says from its failure to connect on is passed on only
-// if it then starts on another platform.
-class SilentDisplayWatch {
+// The sentence for a display platform the toolkit cannot start at all (one
+// that QT_QPA_PLATFORM names but is not installed, or Qt's platform plugins
+// missing).
+std::string platformFailureSentence(const DisplaySettings& settings);
+
+// Held while the toolkit starts. Where the toolkit cannot start any display
+// platform it would abort with a page about plugins; instead the program
+// says one sentence (silentDisplaySentence when the X display did not
+// answer, platformFailureSentence otherwise) and ends with status 1.
+// Listening for the toolkit's own failure costs nothing on a normal start,
+// where asking the display beforehand would cost a connection of its own.
+// What the toolkit says meanwhile is held back until it is known whether it
+// gives up, and passed on in its order if it does not.
+class StartWatch {
 public:
-    explicit SilentDisplayWatch(std::string display);
-    ~SilentDisplayWatch();
-    SilentDisplayWatch(const SilentDisplayWatch&) = delete;
-    SilentDisplayWatch& operator=(const SilentDisplayWatch&) = delete;
+    explicit StartWatch(DisplaySettings settings);
+    ~StartWatch();
+    StartWatch(const StartWatch&) = delete;
+    StartWatch& operator=(const StartWatch&) = delete;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
@@ -54,13 +60,14 @@ private:
 
     // The toolkit's handler takes no object of ours, so the one watch held
     // at a time is found here.
-    static SilentDisplayWatch* active_;
+    static StartWatch* active_;
 
-    std::string display_;
+    DisplaySettings settings_;
     QtMessageHandler previous_ = nullptr;
-    // From the toolkit's "could not connect" on, what it says is held back
-    // until it is known whether it gives up.
+    // The toolkit may speak from its own threads as it starts.
+    std::mutex mutex_;
     std::vector<HeldNote> heldNotes_;
+    bool displaySilent_ = false;
 };
 
 }  // namespace grindstar

@@ -125,23 +125,31 @@ private slots:
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
-    // Without a display, or on an X display that does not answer (where Qt
-    // would abort), the game says what it tried and stops with status 1.
+    // Without a display, on an X display that does not answer, or with a
+    // platform that cannot start (where Qt would abort), the game says what
+    // it tried and stops with status 1.
     void withoutAUsableDisplayTheProgramSaysSoAndStops_data() {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("said");
-        QTest::newRow("no display") << QString()
+        QTest::newRow("no display") << QString() << QString()
                                     << QStringLiteral(
                                            "Grindstar needs a graphical display, and none was "
                                            "found (DISPLAY is not set).\n");
         QTest::newRow("a display that does not answer")
-            << QStringLiteral(":99999")
+            << QString() << QStringLiteral(":99999")
             << QStringLiteral(
                    "Grindstar cannot open its windows: the X display \":99999\" "
                    "does not answer.\n");
+        QTest::newRow("a platform that is not there")
+            << QStringLiteral("nosuchplatform") << QStringLiteral(":99999")
+            << QStringLiteral(
+                   "Grindstar cannot open its windows: the toolkit could not start the "
+                   "display platform \"nosuchplatform\" (QT_QPA_PLATFORM).\n");
     }
 
     void withoutAUsableDisplayTheProgramSaysSoAndStops() {
+        QFETCH(QString, platform);
         QFETCH(QString, display);
         QFETCH(QString, said);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -149,6 +157,7 @@ private slots:
         if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(GRINDSTAR_PROGRAM), QStringList{});
