@@ -184,7 +184,7 @@ void QtFrontEnd::sayNews() {
 // frame included, stays inside the screen's free area when it fits there.
 void QtFrontEnd::showWindow(ScreenWindow& window) {
     window.move(placeFor(window));
-    window.open();
+    window.show();
     window.raise();
     window.activateWindow();
     window.focusOpening();

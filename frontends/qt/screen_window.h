@@ -33,8 +33,7 @@ protected:
 };
 
 // One screen as a fixed-size top-level window: a child widget for every
-// control at its place, built as it first opens and brought in line with
-// the model by sync(). What a
+// control at its place, brought in line with the model by sync(). What a
 // screen reader is told, where the focus goes and the order of a group of
 // options are the presenter's to decide.
 class ScreenWindow final : public QWidget {
@@ -43,13 +42,6 @@ public:
     ~ScreenWindow() override;
 
     Screen& screen() const { return *screen_; }
-
-    // Shows the window. The first time, the bare window is shown before its
-    // controls are built into it (all before anything is drawn): it appears
-    // without waiting for them, and the accessibility set-up that the first
-    // caption starts comes after it, as it would for an empty window. Until
-    // then sync() does nothing.
-    void open();
 
     // Title, captions, states and texts of whatever changed since last time,
     // and the window's accessible name and brief.
@@ -107,7 +99,6 @@ private:
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<FocusRing> focusRing_;
     std::optional<std::uint64_t> shownRevision_;
-    bool built_ = false;
     bool closingForEnd_ = false;
 };
 
