@@ -6,6 +6,7 @@
 # carry that display in their environment.
 #   no_bus_left_test.sh XVFB PROGRAM
 set -eu
+. "$(dirname "$0")/xvfb_display.sh"
 xvfb=$1
 program=$2
 
@@ -14,10 +15,7 @@ xvfb_pid=
 game_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,18 +26,7 @@ fail() {
     exit 1
 }
 
-"$xvfb" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-waited=0
-while [ ! -s "$work/display" ]; do
-    if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$waited" -ge 100 ]; then
-        cat "$work/xvfb.log" >&2
-        fail "Xvfb did not start"
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
-display=":$(cat "$work/display")"
+start_xvfb "$xvfb" "$work"
 
 # Bus processes started for this display, by process id.
 bus_processes() {

@@ -4,6 +4,7 @@
 # everything started here is stopped again, however the script ends.
 #   run_under_xvfb.sh XVFB DBUS_RUN_SESSION PYTHON SCRIPT ARGUMENT...
 set -eu
+. "$(dirname "$0")/xvfb_display.sh"
 xvfb=$1
 dbus_run_session=$2
 python=$3
@@ -13,30 +14,14 @@ shift 4
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb writes the number of the display it took once it is ready.
-"$xvfb" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-waited=0
-while [ ! -s "$work/display" ]; do
-    if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$waited" -ge 100 ]; then
-        echo "Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
-
-DISPLAY=":$(cat "$work/display")"
+start_xvfb "$xvfb" "$work"
+DISPLAY=$display
 export DISPLAY
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
