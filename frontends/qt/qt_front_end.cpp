@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frontends/qt/qt_look.h"
+#include "frontends/qt/screen_reader.h"
 
 namespace grindstar {
 namespace {
@@ -105,7 +106,8 @@ private:
 
 QtFrontEnd::QtFrontEnd()
     : pressGuard_(std::make_unique<PressGuard>(*this)),
-      lossWatch_(std::make_unique<WindowLossWatch>(*this)) {
+      lossWatch_(std::make_unique<WindowLossWatch>(*this)),
+      readerCatchUp_(std::make_unique<ScreenReaderCatchUp>()) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(pressGuard_.get());
         app->installNativeEventFilter(lossWatch_.get());
@@ -184,7 +186,7 @@ void QtFrontEnd::sayNews() {
 // frame included, stays inside the screen's free area when it fits there.
 void QtFrontEnd::showWindow(ScreenWindow& window) {
     window.move(placeFor(window));
-    window.show();
+    window.open();
     window.raise();
     window.activateWindow();
     window.focusOpening();

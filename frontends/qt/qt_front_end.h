@@ -17,6 +17,7 @@ class QTimer;
 namespace grindstar {
 
 class PressGuard;
+class ScreenReaderCatchUp;
 class WindowLossWatch;
 
 // Shows the game's screens as real windows and hands the player's input to
@@ -89,6 +90,7 @@ private:
     ScreenWindow* lastShown_ = nullptr;
     std::unique_ptr<PressGuard> pressGuard_;
     std::unique_ptr<WindowLossWatch> lossWatch_;
+    std::unique_ptr<ScreenReaderCatchUp> readerCatchUp_;
 };
 
 }  // namespace grindstar

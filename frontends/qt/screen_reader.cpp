@@ -2,9 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFrame>
+#include <QMetaObject>
+#include <QPointer>
 #include <QRadioButton>
 #include <memory>
+#include <utility>
 
 #include "frontends/qt/control_views.h"
 #include "frontends/qt/screen_window.h"
@@ -94,6 +98,40 @@ void Announcer::say(const QString& text) {
     hide();
     setAccessibleName(text);
     show();
+}
+
+ScreenReaderCatchUp::ScreenReaderCatchUp(Tell tell) : tell_(std::move(tell)) {
+    QAccessible::installActivationObserver(this);
+}
+
+ScreenReaderCatchUp::~ScreenReaderCatchUp() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void ScreenReaderCatchUp::tellScreenReaders(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
+void ScreenReaderCatchUp::accessibilityActiveChanged(bool active) {
+    if (!active) return;
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    if (window == nullptr) return;
+    // The toolkit makes its link just after it tells its observers, so the
+    // window is told on the next turn of the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, window] {
+            if (window == nullptr || !window->isActiveWindow()) return;
+            QAccessible::State activated;
+            activated.active = true;
+            QAccessibleStateChangeEvent activation(window.data(), activated);
+            tell_(activation);
+            if (QWidget* focused = window->focusWidget()) {
+                QAccessibleEvent focus(focused, QAccessible::Focus);
+                tell_(focus);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace grindstar

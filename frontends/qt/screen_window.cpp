@@ -22,12 +22,27 @@ ScreenWindow::ScreenWindow(Screen& screen, WindowInput& input, const Presenter& 
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(screen.size().width, screen.size().height);
-    for (const auto& control : screen.controls()) {
-        views_.push_back(makeControlView(*control, *this, input));
+    // The title bar reads right from the moment the window appears.
+    setWindowTitle(windowTitleFor(screen.caption()));
+}
+
+void ScreenWindow::open() {
+    show();
+    if (built_) return;
+    built_ = true;
+    for (const auto& control : screen_->controls()) {
+        views_.push_back(makeControlView(*control, *this, *input_));
     }
     announcer_ = std::make_unique<Announcer>(*this);
     focusRing_ = std::make_unique<FocusRing>(*this);
     arrangeTabOrder();
+    // Children that come to a window already shown are shown one by one,
+    // as the toolkit would have shown them with the window.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            child->show();
+        }
+    }
     sync();
 }
 
@@ -48,6 +63,7 @@ void ScreenWindow::arrangeTabOrder() {
 }
 
 void ScreenWindow::sync() {
+    if (!built_) return;
     // The brief counts what the career holds now, which any screen may have
     // changed, so it is asked for every time.
     syncWindow();
@@ -155,13 +171,13 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 
 void ScreenWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    focusRing_->follow();
+    if (focusRing_) focusRing_->follow();
 }
 
 // A notification left up would be said again, as news, the next time the
 // window opens.
 void ScreenWindow::hideEvent(QHideEvent* event) {
-    announcer_->hide();
+    if (announcer_) announcer_->hide();
     QWidget::hideEvent(event);
 }
 

@@ -33,7 +33,8 @@ protected:
 };
 
 // One screen as a fixed-size top-level window: a child widget for every
-// control at its place, brought in line with the model by sync(). What a
+// control at its place, built as it first opens and brought in line with
+// the model by sync(). What a
 // screen reader is told, where the focus goes and the order of a group of
 // options are the presenter's to decide.
 class ScreenWindow final : public QWidget {
@@ -42,6 +43,15 @@ public:
     ~ScreenWindow() override;
 
     Screen& screen() const { return *screen_; }
+
+    // Shows the window. The first time, the bare window is shown before its
+    // controls are built into it (all before anything is drawn): it appears
+    // without waiting for them, and the toolkit starts its link to a screen
+    // reader as the window is shown, as it would for an empty window. The
+    // window manager may then activate the window before that link is up;
+    // ScreenReaderCatchUp makes sure the window is heard all the same. Until
+    // it is built, sync() does nothing.
+    void open();
 
     // Title, captions, states and texts of whatever changed since last time,
     // and the window's accessible name and brief.
@@ -99,6 +109,7 @@ private:
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<FocusRing> focusRing_;
     std::optional<std::uint64_t> shownRevision_;
+    bool built_ = false;
     bool closingForEnd_ = false;
 };
 

@@ -1,7 +1,8 @@
 // What a screen reader is told, through Qt's accessibility interfaces: every
 // window is a window with a name that stays put, every control that takes
 // the focus has a name, options are option buttons that follow the game,
-// lines are passed over, and a message box is read out with its text.
+// lines are passed over, a message box is read out with its text, and a
+// screen reader that comes up after a window was activated still hears it.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -12,8 +13,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <vector>
 
 #include "frontends/qt/qt_look.h"
+#include "frontends/qt/screen_reader.h"
 #include "tests/frontends/qt/qt_rig.h"
 
 namespace grindstar {
@@ -22,6 +25,42 @@ namespace {
 QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+// What the toolkit would pass on to a screen reader.
+struct ToldEvent {
+    QAccessible::Event type;
+    QObject* object;
+    bool activated;
+};
+
+// A catch-up that tells a list instead of the toolkit, and a screen
+// reader's link coming up as the toolkit reports it.
+class ReaderComingUp {
+public:
+    ReaderComingUp()
+        : catchUp_([this](QAccessibleEvent& event) {
+              bool activated = false;
+              if (event.type() == QAccessible::StateChanged) {
+                  activated =
+                      static_cast<QAccessibleStateChangeEvent&>(event).changedStates().active;
+              }
+              told_.push_back({event.type(), event.object(), activated});
+          }) {}
+    ReaderComingUp(const ReaderComingUp&) = delete;
+    ReaderComingUp& operator=(const ReaderComingUp&) = delete;
+    ~ReaderComingUp() { QAccessible::setActive(false); }
+
+    // What is told once the link has come up and the event loop has run.
+    std::vector<ToldEvent> comeUp() {
+        QAccessible::setActive(true);
+        QCoreApplication::processEvents();
+        return told_;
+    }
+
+private:
+    std::vector<ToldEvent> told_;
+    ScreenReaderCatchUp catchUp_;
+};
 
 }  // namespace
 
@@ -141,6 +180,36 @@ private slots:
         QCOMPARE(description, QString());
         QCOMPARE(texts, QStringList{QStringLiteral("sorry you do not have enough tv points to do "
                                                    "demos. you need to do more demos ")});
+    }
+
+    // The window manager may make the first window active before the
+    // screen reader's link is up. The window is then told as activated
+    // once the link comes up, followed by the control with the focus.
+    void aReaderThatComesLateHearsTheActiveWindow() {
+        QtRig rig;
+        rig.show("Form1");
+        ScreenWindow* window = rig.window("Form1");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focused = window->focusWidget();
+        QVERIFY(focused != nullptr);
+
+        ReaderComingUp reader;
+        const std::vector<ToldEvent> told = reader.comeUp();
+        QCOMPARE(told.size(), std::size_t{2});
+        QCOMPARE(told[0].type, QAccessible::StateChanged);
+        QCOMPARE(told[0].object, window);
+        QVERIFY(told[0].activated);
+        QCOMPARE(told[1].type, QAccessible::Focus);
+        QCOMPARE(told[1].object, focused);
+        QVERIFY(accessibleOf(window)->state().active);
+    }
+
+    // With no window active yet, the toolkit tells of the activation when
+    // it comes, and nothing is told twice.
+    void aReaderThatComesFirstHearsNothingExtra() {
+        QtRig rig;
+        ReaderComingUp reader;
+        QVERIFY(reader.comeUp().empty());
     }
 };
 
