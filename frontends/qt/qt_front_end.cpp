@@ -187,7 +187,6 @@ void QtFrontEnd::sayNews() {
 void QtFrontEnd::showWindow(ScreenWindow& window) {
     window.move(placeFor(window));
     window.open();
-    window.raise();
     window.activateWindow();
     window.focusOpening();
     lastShown_ = &window;

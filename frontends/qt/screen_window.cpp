@@ -28,7 +28,14 @@ ScreenWindow::ScreenWindow(Screen& screen, WindowInput& input, const Presenter& 
 
 void ScreenWindow::open() {
     show();
-    if (built_) return;
+    // A window shown again keeps its old place among the others, so it is
+    // raised. One shown for the first time is made above them all already:
+    // raising it too only asks the window system more questions before its
+    // first frame.
+    if (built_) {
+        raise();
+        return;
+    }
     built_ = true;
     for (const auto& control : screen_->controls()) {
         views_.push_back(makeControlView(*control, *this, *input_));

@@ -44,7 +44,7 @@ public:
 
     Screen& screen() const { return *screen_; }
 
-    // Shows the window. The first time, the bare window is shown before its
+    // Shows the window above the others. The first time, the bare window is shown before its
     // controls are built into it (all before anything is drawn): it appears
     // without waiting for them, and the toolkit starts its link to a screen
     // reader as the window is shown, as it would for an empty window. The
