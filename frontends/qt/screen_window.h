@@ -34,9 +34,8 @@ protected:
 
 // One screen as a fixed-size top-level window: a child widget for every
 // control at its place, built as it first opens and brought in line with
-// the model by sync(). What a
-// screen reader is told, where the focus goes and the order of a group of
-// options are the presenter's to decide.
+// the model by sync(). What a screen reader is told, where the focus goes
+// and the order of a group of options are the presenter's to decide.
 class ScreenWindow final : public QWidget {
 public:
     ScreenWindow(Screen& screen, WindowInput& input, const Presenter& presenter);
@@ -44,13 +43,13 @@ public:
 
     Screen& screen() const { return *screen_; }
 
-    // Shows the window above the others. The first time, the bare window is shown before its
-    // controls are built into it (all before anything is drawn): it appears
-    // without waiting for them, and the toolkit starts its link to a screen
-    // reader as the window is shown, as it would for an empty window. The
-    // window manager may then activate the window before that link is up;
-    // ScreenReaderCatchUp makes sure the window is heard all the same. Until
-    // it is built, sync() does nothing.
+    // Shows the window above the others. The first time, the bare window is
+    // shown before its controls are built into it (all before anything is
+    // drawn): it appears without waiting for them, and the toolkit starts its
+    // link to a screen reader as the window is shown, as it would for an
+    // empty window. The window manager may then activate the window before
+    // that link is up; ScreenReaderCatchUp makes sure the window is heard all
+    // the same. Until it is built, sync() does nothing.
     void open();
 
     // Title, captions, states and texts of whatever changed since last time,
