@@ -66,9 +66,11 @@ std::string platformFailureSentence(const DisplaySettings& settings) {
            settings.platform + "\" (QT_QPA_PLATFORM).";
 }
 
+std::mutex StartWatch::mutex_;
 StartWatch* StartWatch::active_ = nullptr;
 
 StartWatch::StartWatch(DisplaySettings settings) : settings_(std::move(settings)) {
+    const std::lock_guard lock(mutex_);
     active_ = this;
     previous_ = qInstallMessageHandler(&StartWatch::handle);
 }
@@ -89,8 +91,15 @@ StartWatch::~StartWatch() {
 }
 
 void StartWatch::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::unique_lock lock(mutex_);
+    if (active_ == nullptr) {
+        // The watch ended while this message was on its way: the handler
+        // in place now takes it.
+        lock.unlock();
+        qt_message_output(type, context, message);
+        return;
+    }
     StartWatch& watch = *active_;
-    const std::lock_guard lock(watch.mutex_);
     if (type == QtFatalMsg) {
         // The toolkit is about to abort: it could start no display platform.
         const std::string sentence =

@@ -59,13 +59,14 @@ private:
     };
 
     // The toolkit's handler takes no object of ours, so the one watch held
-    // at a time is found here.
+    // at a time is found here. The toolkit may speak from its own threads
+    // as it starts, even while the watch ends: the lock guards both the
+    // pointer and the watch's notes.
+    static std::mutex mutex_;
     static StartWatch* active_;
 
     DisplaySettings settings_;
     QtMessageHandler previous_ = nullptr;
-    // The toolkit may speak from its own threads as it starts.
-    std::mutex mutex_;
     std::vector<HeldNote> heldNotes_;
     bool displaySilent_ = false;
 };
