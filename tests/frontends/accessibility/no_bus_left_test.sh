@@ -6,7 +6,7 @@
 # carry that display in their environment.
 #   no_bus_left_test.sh XVFB PROGRAM
 set -eu
-. "$(dirname "$0")/xvfb_display.sh"
+. "$(dirname "$0")/../../../tools/xvfb_display.sh"
 xvfb=$1
 program=$2
 

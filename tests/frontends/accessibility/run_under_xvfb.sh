@@ -4,7 +4,7 @@
 # everything started here is stopped again, however the script ends.
 #   run_under_xvfb.sh XVFB DBUS_RUN_SESSION PYTHON SCRIPT ARGUMENT...
 set -eu
-. "$(dirname "$0")/xvfb_display.sh"
+. "$(dirname "$0")/../../../tools/xvfb_display.sh"
 xvfb=$1
 dbus_run_session=$2
 python=$3
