@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/qt/after_next_frame.h"
 #include "frontends/qt/qt_look.h"
 #include "frontends/qt/screen_reader.h"
 
@@ -187,7 +188,21 @@ void QtFrontEnd::sayNews() {
 void QtFrontEnd::showWindow(ScreenWindow& window) {
     window.move(placeFor(window));
     window.open();
-    window.activateWindow();
+    if (lastShown_ == nullptr) {
+        // The first window takes the focus once it has been drawn: asking
+        // for it costs a round trip to the window system and Qt's focus
+        // events, before the first frame, and the player sees the window no
+        // sooner for it. A desktop gives a new program's window the focus
+        // anyway; this is for a display without a window manager. Later
+        // windows take over at once from the one they replace.
+        afterNextFrame(window, [&window] {
+            if (window.isVisible() && QApplication::activeWindow() == nullptr) {
+                window.activateWindow();
+            }
+        });
+    } else {
+        window.activateWindow();
+    }
     window.focusOpening();
     lastShown_ = &window;
 }

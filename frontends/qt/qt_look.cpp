@@ -1,45 +1,12 @@
 #include "frontends/qt/qt_look.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
-#include <memory>
+
+#include "frontends/qt/after_next_frame.h"
 
 namespace grindstar {
-namespace {
-
-// Gives every window the game's icon once the first one has been drawn:
-// reading and decoding the icon's files is start-up work a player does not
-// see. A zero-timer fires only once the window system's events and the work
-// queued with the first frame have been handled, so the icon never stands
-// between starting the game and its first frame.
-class IconAfterFirstPaint final : public QObject {
-public:
-    explicit IconAfterFirstPaint(QObject* parent) : QObject(parent) {
-        idle_.setSingleShot(true);
-        idle_.setInterval(0);
-        connect(&idle_, &QTimer::timeout, this, [this] {
-            QApplication::setWindowIcon(gameIcon());
-            deleteLater();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            idle_.start();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTimer idle_;
-};
-
-}  // namespace
 
 void applyGameLook(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -54,8 +21,9 @@ void applyGameLook(QApplication& app) {
     ordinary.setStyleHint(QFont::SansSerif);
     QApplication::setFont(ordinary);
     app.setApplicationName(QStringLiteral("Grindstar"));
-    // The application owns the filter, as its child.
-    app.installEventFilter(std::make_unique<IconAfterFirstPaint>(&app).release());
+    // Reading and decoding the icon's files is start-up work a player does
+    // not see: every window gets the icon once the first has been drawn.
+    afterNextFrame(app, [] { QApplication::setWindowIcon(gameIcon()); });
 }
 
 QIcon gameIcon() {

@@ -164,11 +164,15 @@ def label_text(window, name):
 
 
 def play(program, heard):
+    start = heard.mark()
     game = subprocess.Popen([program], env=os.environ)
     try:
         app = wait_for("the game on the accessibility bus", lambda: the_game(game.pid))
         mark = heard.mark()
 
+        # There is no window manager here: the game makes its first window
+        # active itself, once it has been drawn, and it is heard as any other.
+        heard_window(heard, start, "Grindstar", "A skateboarding career. Press Play to start.")
         title = wait_for("the title window", lambda: window(app, "Grindstar"))
         play_button = wait_for("the Play button",
                                lambda: control(title, pyatspi.ROLE_PUSH_BUTTON, "Play"))
