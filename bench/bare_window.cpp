@@ -1,6 +1,6 @@
 // The floor the game's start-up is measured against: a bare Qt Widgets
-// program with one window the size of the title screen, one label and one
-// button, quitting after its first paint.
+// program with one window the size of the title screen, where the game puts
+// its window, with one label and one button, quitting after its first paint.
 //
 // With --title-screen it shows what the title screen shows, in the same
 // faces: the caption at 36 points, the line under it, the rule and the
@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 #include <cstring>
 
@@ -41,6 +42,13 @@ int main(int argc, char* argv[]) {
     }
     QPushButton button("Play", &window);
     button.setGeometry(150, 160, 120, 36);
+    // In the middle of the screen, as the game's window: on a display with
+    // the pointer there (as Xvfb starts), a window that appears under it has
+    // Qt ask the server about the pointing devices before its first frame,
+    // two round trips that one in the corner would be spared.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
     window.show();
     grindstar::bench::runToFirstFrame();
 }
