@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstring>
+#include <optional>
 
 #include "bench/first_paint.h"
 
@@ -28,17 +29,17 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(420, 240);
     QLabel label("   Grindstar", &window);
     label.setGeometry(20, 24, 380, 64);
-    QLabel credits("a skateboarding career by the Grindstar team");
-    QFrame rule;
+    std::optional<QLabel> credits;
+    std::optional<QFrame> rule;
     if (titleScreen) {
         label.setFont(QFont(QStringLiteral("Liberation Sans"), 36));
-        credits.setParent(&window);
-        credits.setGeometry(20, 100, 380, 20);
-        credits.setAlignment(Qt::AlignCenter);
-        rule.setParent(&window);
-        rule.setGeometry(20, 134, 380, 2);
-        rule.setFrameShape(QFrame::HLine);
-        rule.setFrameShadow(QFrame::Sunken);
+        credits.emplace("a skateboarding career by the Grindstar team", &window);
+        credits->setGeometry(20, 100, 380, 20);
+        credits->setAlignment(Qt::AlignCenter);
+        rule.emplace(&window);
+        rule->setGeometry(20, 134, 380, 2);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Sunken);
     }
     QPushButton button("Play", &window);
     button.setGeometry(150, 160, 120, 36);
